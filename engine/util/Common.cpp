@@ -1,0 +1,53 @@
+#include "engine/util/Common.h"
+
+#include <cmath>
+
+#include "platform/display/ColorTransform.h"
+#include "platform/events/Event.h"
+
+namespace engine {
+
+double Common::getDist(double x1, double y1, double x2, double y2) {
+    double dx = x1 - x2, dy = y1 - y2;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void Common::remove(const std::shared_ptr<platform::DisplayObject>& object) {
+    remove(object.get());
+}
+
+void Common::remove(platform::DisplayObject* object) {
+    if (object && object->parent()) object->parent()->removeChild(object);
+}
+
+void Common::addGlow(platform::DisplayObject& clip, int strength, int blur, std::uint32_t color,
+                     bool knockout) {
+    platform::GlowFilter glow;
+    glow.color = color;
+    glow.alpha = 1;
+    glow.blurX = glow.blurY = blur;
+    glow.strength = strength;
+    glow.quality = 1;
+    glow.inner = false;
+    glow.knockout = knockout;
+    clip.setFilters({glow});
+}
+
+void Common::updateBrightness(int offset, platform::DisplayObject& object) {
+    platform::ColorTransform ct;
+    ct.redOffset = ct.greenOffset = ct.blueOffset = offset;
+    object.setColorTransform(ct);
+}
+
+void Common::keepOnTop(const std::shared_ptr<platform::DisplayObject>& object,
+                       platform::Container& container) {
+    std::weak_ptr<platform::DisplayObject> weakObject = object;
+    platform::Container* owner = &container;
+    container.addEventListener(platform::Event::ADDED, [weakObject, owner](platform::Event&) {
+        auto kept = weakObject.lock();
+        if (!kept || kept->parent() != owner) return;
+        owner->setChildIndex(kept.get(), owner->numChildren() - 1);
+    });
+}
+
+}  // namespace engine
