@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The statistics portal's service module as the client sees it: connect once, then submit named
+// statistics. No code is ever loaded from an address: the module is ours, a local stand-in that
+// keeps what it was sent.
+class OrvanelModule {
+  public:
+    virtual ~OrvanelModule() = default;
+    virtual void connect() = 0;
+    virtual void submit(const std::string& name, double value) = 0;
+};
+
+class LocalOrvanelModule : public OrvanelModule {
+  public:
+    struct Submission {
+        std::string name;
+        double value;
+    };
+    void connect() override { ++connectCalls; }
+    void submit(const std::string& name, double value) override { submissions.push_back({name, value}); }
+
+    int connectCalls = 0;
+    std::vector<Submission> submissions;
+};
+
+// The statistics-portal client: static, connected at most once per run, and every submission is a
+// no-op while it is not connected.
+class Orvanel {
+  public:
+    Orvanel() = delete;
+
+    // Settings of the build: the portal's host, and the address of its service module, which is
+    // kept and reported but never loaded from.
+    static constexpr const char* PORTAL_HOST = "stats.orvanel.example";
+    static constexpr const char* DEFAULT_API_PATH = "https://stats.orvanel.example/service/module";
+    // How long a connection may take before start-up goes on without it.
+    static constexpr double CONNECT_TIMEOUT_SECONDS = 5;
+
+    // The five ingredients, in the order in which their statistics are sent, then the ending's.
+    static const std::vector<std::string>& INGREDIENTS();
+    static constexpr const char* GAME_COMPLETED = "GameCompleted";
+
+    // Was the game loaded from the portal's site? True when the host of the loading address is the
+    // portal's host or one of its subdomains; the path, query, fragment and user part do not count.
+    static bool loadedFromPortal(const std::string& loadingAddress,
+                                 const std::string& portalHost = PORTAL_HOST);
+    // The lower-cased host of an absolute address ("scheme://[user@]host[:port]/..."), or "".
+    static std::string hostOf(const std::string& address);
+};
+
+}  // namespace engine
