@@ -1,5 +1,6 @@
 #include "platform/time/FrameClock.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -7,22 +8,28 @@
 
 namespace platform {
 namespace {
-FrameClock*& currentClock() {
-    static FrameClock* c = nullptr;
-    return c;
+// Live clocks in the order made; the newest is current. A list rather than a saved "previous"
+// pointer, so that clocks may end in any order.
+std::vector<FrameClock*>& liveClocks() {
+    static std::vector<FrameClock*> clocks;
+    return clocks;
 }
 }  // namespace
 
 FrameClock::FrameClock(double fps) : fps_(fps > 0 ? fps : 30), hooks_(static_cast<int>(Phase::Count)) {
-    previous_ = currentClock();
-    currentClock() = this;
+    liveClocks().push_back(this);
 }
 
 FrameClock::~FrameClock() {
-    if (currentClock() == this) currentClock() = previous_;
+    // Newest first: a service may still use an older one while it winds down.
+    while (!services_.empty()) services_.pop_back();
+    auto& clocks = liveClocks();
+    clocks.erase(std::remove(clocks.begin(), clocks.end(), this), clocks.end());
 }
 
-FrameClock* FrameClock::current() { return currentClock(); }
+FrameClock* FrameClock::current() {
+    return liveClocks().empty() ? nullptr : liveClocks().back();
+}
 
 void FrameClock::setFrameRate(double fps) {
     if (fps > 0) fps_ = fps;
@@ -32,9 +39,9 @@ void FrameClock::tick() {
     ++frames_;
     nowMs_ += frameMs();
     for (auto& phase : hooks_) {
-        auto snapshot = phase;  // hooks added now run from the next frame on
+        auto snapshot = phase;
         for (auto& h : snapshot) {
-            if (h->removed) continue;
+            if (h->removed || h->bornFrame >= frames_) continue;  // added during this frame
             try {
                 h->fn();
             } catch (const std::exception& e) {
@@ -52,7 +59,7 @@ void FrameClock::advance(double ms) {
 }
 
 FrameClock::HookId FrameClock::addHook(Phase phase, Hook hook) {
-    auto e = std::make_shared<Entry>(Entry{nextId_++, std::move(hook)});
+    auto e = std::make_shared<Entry>(Entry{nextId_++, std::move(hook), frames_});
     hooks_[static_cast<int>(phase)].push_back(e);
     return e->id;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -16,12 +18,14 @@ namespace platform {
 //   4. Tweens       - tweens and delayed calls update;
 //   5. Timers       - due timers fire;
 //   6. Render       - the host draws the stage.
-// Work added during a phase waits for that phase of the next frame.
+// Work added during a frame (a hook, a tween, a timer) starts with the next frame.
+// The tween engine (time/Tween.h) runs in Tweens and the timer queue (time/Timer.h) in Timers;
+// both attach themselves to the current clock on first use, as services of that clock.
 //
 // Time is virtual: now() is the number of frames run times the frame length, so the game runs the
 // same on every machine and in tests. The native host paces tick() in real time.
 class FrameClock {
-public:
+  public:
     enum class Phase { EnterFrame = 0, Timelines, FrameScripts, Tweens, Timers, Render, Count };
     using Hook = std::function<void()>;
     using HookId = std::uint64_t;
@@ -52,10 +56,23 @@ public:
     // The clock of the running game (the last one created that still exists), or null.
     static FrameClock* current();
 
-private:
+    // A service that lives as long as this clock (the tween engine, the timer queue), made on
+    // first use with T(FrameClock&). Services go before the clock's hooks when the clock ends.
+    template <class T>
+    T& service() {
+        const std::type_index key(typeid(T));
+        for (auto& s : services_)
+            if (s.first == key) return *static_cast<T*>(s.second.get());
+        auto made = std::make_shared<T>(*this);
+        services_.emplace_back(key, made);
+        return *made;
+    }
+
+  private:
     struct Entry {
         HookId id;
         Hook fn;
+        std::uint64_t bornFrame;
         bool removed = false;
     };
     double fps_;
@@ -63,7 +80,7 @@ private:
     std::uint64_t frames_ = 0;
     HookId nextId_ = 1;
     std::vector<std::vector<std::shared_ptr<Entry>>> hooks_;
-    FrameClock* previous_ = nullptr;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
 };
 
 }  // namespace platform
