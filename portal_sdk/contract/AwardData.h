@@ -9,7 +9,7 @@ namespace portal_sdk {
 
 // An award, built from a record with the keys "id", "title" and "description".
 class AwardData {
-public:
+  public:
     explicit AwardData(const Value& record);
 
     std::uint32_t id() const { return id_; }
@@ -19,7 +19,7 @@ public:
     // "[AwardData (<id>) <title>]", with the description on further lines when asked for.
     std::string toString(bool withDescription = false) const;
 
-private:
+  private:
     std::uint32_t id_;
     std::string title_;
     std::string description_;

@@ -10,7 +10,7 @@ namespace portal_sdk {
 
 // The chat word service.
 class GameChat : public virtual IEventDispatcher {
-public:
+  public:
     virtual void init() = 0;
     virtual std::vector<Text> getWordsBeginning(const Text& text) = 0;
     virtual Text getFirstWordBeginning(const Text& text) = 0;
@@ -20,7 +20,7 @@ public:
 
 // The social network service.
 class GameSocialAPI : public virtual IEventDispatcher {
-public:
+  public:
     virtual void submitAward(const Value& awards, const Text& text = std::string()) = 0;
     virtual void challengeFriend(const Text& text = std::string()) = 0;
     virtual void submitScore(double score, const Text& text = std::string()) = 0;
@@ -35,7 +35,7 @@ public:
 
 // The leaderboard and events service.
 class GameLeaderboards : public virtual IEventDispatcher {
-public:
+  public:
     virtual void submitScore(double score, std::int32_t board) = 0;
     virtual void registerUser(std::int32_t id) = 0;
     virtual void listActiveEvents() = 0;

@@ -12,7 +12,7 @@ class MultiplayerClient;
 
 // The portal's multiplayer lobby service.
 class GameLobby : public virtual IEventDispatcher {
-public:
+  public:
     virtual void connect(const Text& text = std::nullopt) = 0;
     virtual void disconnect() = 0;
     virtual void showLobby(const Text& text = std::nullopt) = 0;

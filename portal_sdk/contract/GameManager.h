@@ -30,7 +30,7 @@ class GameLeaderboards;
 // describes itself and hands out the portal's services. Its own events are GameManagerEvents.
 // The services belong to the manager; an accessor for which it has no service answers null.
 class GameManager : public virtual IEventDispatcher {
-public:
+  public:
     virtual void init(const std::shared_ptr<platform::Container>& container) = 0;
     virtual bool ready() const = 0;
     virtual std::string info() const = 0;

@@ -16,7 +16,7 @@ class LoginBoxScreen;
 
 // The portal's account service as a game sees it.
 class GamePlayer : public virtual IEventDispatcher {
-public:
+  public:
     virtual std::shared_ptr<GameStorage> storage() const = 0;
     virtual bool isAlreadyLoggedIn() = 0;
     virtual void logout() = 0;

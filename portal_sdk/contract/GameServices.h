@@ -11,7 +11,7 @@ namespace portal_sdk {
 // The portal's core services: high scores, awards, tracking, an alert box, the user's details and
 // two cipher hooks. Results arrive as events dispatched on the services object itself.
 class GameServices : public virtual IEventDispatcher {
-public:
+  public:
     virtual void showHighscores(std::uint32_t number = 0, const Text& text = std::string()) = 0;
     virtual void saveHighscore(double score, std::uint32_t number = 0, const Text& text = std::string()) = 0;
     virtual void giveAward(std::uint32_t id) = 0;
@@ -19,7 +19,8 @@ public:
     virtual void trackAds(const Text& trackerId) = 0;
     virtual void getUserDetails(bool flag = true) = 0;
     virtual void isLoggedIn(bool flag = true) = 0;
-    virtual void showAlert(const Text& text = std::string("Alert!"), const Text& label = std::string("OK")) = 0;
+    virtual void showAlert(const Text& text = std::string("Alert!"),
+                           const Text& label = std::string("OK")) = 0;
     virtual void trackData(const Text& tag, const Text& group = std::string(), const Value& object = Value(),
                            bool flag = false) = 0;
     virtual void trackError(const Text& errorCode) = 0;

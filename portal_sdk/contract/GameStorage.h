@@ -9,7 +9,7 @@ namespace portal_sdk {
 
 // The portal's remote storage for a game; results arrive as events on the storage object.
 class GameStorage : public virtual IEventDispatcher {
-public:
+  public:
     virtual bool notifications() const = 0;
     virtual void setNotifications(bool on) = 0;
     // The in-memory data record: the same record on every call; callers may write into it.

@@ -9,7 +9,7 @@ namespace portal_sdk {
 // The identifiers and clock values of the portal's tracking. No event source: every member answers
 // at once.
 class GameTracking {
-public:
+  public:
     virtual ~GameTracking() = default;
     virtual std::uint32_t uniqueID() const = 0;
     virtual Text sessionID() const = 0;

@@ -11,7 +11,7 @@ namespace portal_sdk {
 // The handle of a login box, in its development-mode form: it keeps nothing, and every member but
 // the size warns that it is not there.
 class LoginBoxScreen : public SdkDispatcher {
-public:
+  public:
     explicit LoginBoxScreen(bool a = true, bool b = true, const Value& c = Value(),
                             std::optional<platform::Point> at = std::nullopt, bool d = false, bool e = false);
     void show();

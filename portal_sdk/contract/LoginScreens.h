@@ -8,7 +8,7 @@ namespace portal_sdk {
 // The screens of the portal's login box. A game sees `login` and `signup`; the other four belong to
 // the contract between the SDK and the portal's host and live in gm_internal.
 class LoginScreens {
-public:
+  public:
     std::uint32_t valueOf() const { return number_; }
     const std::string& toString() const { return name_; }
     bool operator==(const LoginScreens& o) const { return number_ == o.number_; }
@@ -16,7 +16,7 @@ public:
     static const LoginScreens login;
     static const LoginScreens signup;
 
-private:
+  private:
     friend struct LoginScreensInternal;
     LoginScreens(std::uint32_t number, std::string name) : number_(number), name_(std::move(name)) {}
     std::uint32_t number_;

@@ -11,7 +11,7 @@ namespace portal_sdk {
 
 // A media player as a mid-roll service hands it to a game. Nothing in this build implements it.
 class ITelvarinMediaPlayer : public virtual IEventDispatcher {
-public:
+  public:
     virtual void destroy() = 0;
     virtual void playMedia() = 0;
     virtual void pauseMedia() = 0;
@@ -30,7 +30,7 @@ public:
 
 // The mid-roll service: a base that a real service derives from; this class offers no video.
 class GameMidroll : public SdkDispatcher {
-public:
+  public:
     GameMidroll() = default;
     virtual std::shared_ptr<ITelvarinMediaPlayer> requestVideo(const std::shared_ptr<platform::Container>&) {
         return nullptr;
@@ -40,7 +40,7 @@ public:
 
 // The sponsorship service: one record of sponsorship data.
 class GameSponsorship {
-public:
+  public:
     virtual ~GameSponsorship() = default;
     virtual Value completeData() const = 0;
 };

@@ -34,7 +34,9 @@ UserDetails::UserDetails(const Value& record) {
 }
 
 namespace {
-Value textValue(const Text& t) { return t ? Value(*t) : Value(); }
+Value textValue(const Text& t) {
+    return t ? Value(*t) : Value();
+}
 }  // namespace
 
 Value UserDetails::serialize() const {
@@ -58,7 +60,9 @@ std::string UserDetails::toString() const {
     using convert::numberText;
     using convert::textOrNull;
     std::string s = "[UserDetails]";
-    auto line = [&s](const char* name, const std::string& value) { s += std::string("\n\t ") + name + ": " + value; };
+    auto line = [&s](const char* name, const std::string& value) {
+        s += std::string("\n\t ") + name + ": " + value;
+    };
     line("id", std::to_string(_id));
     line("sessionid", textOrNull(_sessionid));
     line("email", textOrNull(_email));
@@ -74,18 +78,26 @@ std::string UserDetails::toString() const {
 }
 
 LoginBoxScreen::LoginBoxScreen(bool, bool, const Value&, std::optional<platform::Point>, bool, bool) {}
-void LoginBoxScreen::show() { LogsHandler::warn("!!! Fake - LoginBoxScreen::show() - NOT IMPLEMENTED !!!"); }
-void LoginBoxScreen::close() { LogsHandler::warn("!!! Fake - LoginBoxScreen::close() - NOT IMPLEMENTED !!!"); }
+void LoginBoxScreen::show() {
+    LogsHandler::warn("!!! Fake - LoginBoxScreen::show() - NOT IMPLEMENTED !!!");
+}
+void LoginBoxScreen::close() {
+    LogsHandler::warn("!!! Fake - LoginBoxScreen::close() - NOT IMPLEMENTED !!!");
+}
 double LoginBoxScreen::x() const {
     LogsHandler::warn("!!! Fake - LoginBoxScreen::get x() - NOT IMPLEMENTED !!!");
     return 0;
 }
-void LoginBoxScreen::setX(double) { LogsHandler::warn("!!! Fake -  LoginBoxScreen::set x() - NOT IMPLEMENTED !!!"); }
+void LoginBoxScreen::setX(double) {
+    LogsHandler::warn("!!! Fake -  LoginBoxScreen::set x() - NOT IMPLEMENTED !!!");
+}
 double LoginBoxScreen::y() const {
     LogsHandler::warn("!!! Fake - LoginBoxScreen::get y() - NOT IMPLEMENTED !!!");
     return 0;
 }
-void LoginBoxScreen::setY(double) { LogsHandler::warn("!!! Fake - LoginBoxScreen::set y() - NOT IMPLEMENTED !!!"); }
+void LoginBoxScreen::setY(double) {
+    LogsHandler::warn("!!! Fake - LoginBoxScreen::set y() - NOT IMPLEMENTED !!!");
+}
 bool LoginBoxScreen::visible() const {
     LogsHandler::warn("!!! Fake - LoginBoxScreen::get visible() - NOT IMPLEMENTED !!!");
     return false;

@@ -12,7 +12,7 @@ namespace portal_sdk {
 // The game's one way into the SDK. Every member reads the game manager at the moment of the call
 // and answers what it answers; the facade keeps nothing of its own.
 class TelvarinAPI {
-public:
+  public:
     TelvarinAPI() = delete;
 
     static void init(const std::shared_ptr<platform::Container>& container);

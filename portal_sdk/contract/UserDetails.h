@@ -12,7 +12,7 @@ namespace portal_sdk {
 // the SDK's conversions, so a record with missing or odd values never fails.
 // Its text form holds the session id and the e-mail address: never hand it to a log call.
 class UserDetails {
-public:
+  public:
     // No record: every field keeps its empty value.
     UserDetails() = default;
     explicit UserDetails(const Value& record);
@@ -37,7 +37,7 @@ public:
     Value serialize() const;
     std::string toString() const;
 
-protected:
+  protected:
     std::uint32_t _id = 0;
     Text _sessionid;
     Text _email;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/time/FrameClock.h"
 #include "portal_sdk/avatars/TelvarinAvatars.h"
 #include "portal_sdk/devmode/TelvarinChat.h"
 #include "portal_sdk/devmode/TelvarinCredits.h"
@@ -18,13 +17,6 @@
 #include "portal_sdk/util/Utils.h"
 
 namespace portal_sdk {
-
-// One game-ready timer, on the frame clock that ran when `init` was called.
-struct GameManagerMock::Pending {
-    platform::FrameClock* clock = nullptr;
-    platform::FrameClock::HookId hook = 0;
-    double due = 0;
-};
 
 std::vector<std::string>& GameManagerMock::permittedDomains() {
     static std::vector<std::string> domains;
@@ -51,8 +43,6 @@ GameManagerMock::GameManagerMock() {
     leaderboards_ = std::make_shared<LeaderboardsMock>();
 }
 
-// Pending timers are left on their clocks: their handlers see that the manager is gone (and the
-// clock may already be gone itself when the program ends).
 GameManagerMock::~GameManagerMock() = default;
 
 void GameManagerMock::init(const std::shared_ptr<platform::Container>&) {
@@ -60,45 +50,66 @@ void GameManagerMock::init(const std::shared_ptr<platform::Container>&) {
     GameManagerEvent ready(GameManagerEvent::READY);
     dispatchEvent(ready);
 
-    auto* clock = platform::FrameClock::current();
-    if (!clock) return;
-    auto timer = std::make_shared<Pending>();
-    timer->clock = clock;
-    timer->due = clock->now() + delayedReadyPeriod;
-    std::weak_ptr<int> alive = alive_;
-    std::weak_ptr<Pending> weakTimer = timer;
-    timer->hook = clock->addHook(platform::FrameClock::Phase::Timers, [this, alive, weakTimer] {
-        auto t = weakTimer.lock();
-        if (alive.expired() || !t) return;
-        if (t->clock->now() + 1e-6 < t->due) return;
-        onTimer(t);
-    });
-    pending_.push_back(std::move(timer));
+    // One timer per call; the timers of different calls do not affect each other.
+    auto timer = std::make_shared<platform::Timer>(delayedReadyPeriod, 1);
+    platform::Timer* raw = timer.get();
+    timer->on(platform::TimerEvent::TIMER, [this, raw](platform::Event&) { onTimer(raw); });
+    pending_.push_back(timer);
+    timer->start();
 }
 
-void GameManagerMock::onTimer(const std::shared_ptr<Pending>& timer) {
-    // Stopped first, so that it never expires again whatever the listeners do.
-    timer->clock->removeHook(timer->hook);
-    pending_.erase(std::remove(pending_.begin(), pending_.end(), timer), pending_.end());
+void GameManagerMock::onTimer(platform::Timer* timer) {
+    // A one-shot timer has stopped by now; dropping it here is allowed from its own listener.
+    auto it =
+        std::find_if(pending_.begin(), pending_.end(), [timer](const auto& t) { return t.get() == timer; });
+    if (it != pending_.end()) pending_.erase(it);
     GameManagerEvent gameReady(GameManagerEvent::GAME_READY);
     dispatchEvent(gameReady);
 }
 
-std::size_t GameManagerMock::pendingTimers() const { return pending_.size(); }
+std::size_t GameManagerMock::pendingTimers() const {
+    return pending_.size();
+}
 
-std::shared_ptr<GameServices> GameManagerMock::services() const { return services_; }
-std::shared_ptr<GamePlayer> GameManagerMock::player() const { return player_; }
-std::shared_ptr<GameAvatars> GameManagerMock::avatars() const { return avatars_; }
-std::shared_ptr<GameCredits> GameManagerMock::credits() const { return credits_; }
-std::shared_ptr<GameCurrencies> GameManagerMock::currencies() const { return currencies_; }
-std::shared_ptr<GameLobby> GameManagerMock::lobby() const { return lobby_; }
-std::shared_ptr<GameTracking> GameManagerMock::tracking() const { return tracking_; }
-std::shared_ptr<GameChat> GameManagerMock::chat() const { return chat_; }
-Utils& GameManagerMock::utils() const { return Utils::instance(); }
-std::shared_ptr<GameSharedGUI> GameManagerMock::sharedGui() const { return sharedGui_; }
-std::shared_ptr<GameStorage> GameManagerMock::storage() const { return storage_; }
-std::shared_ptr<GameSocialAPI> GameManagerMock::socialAPI() const { return socialAPI_; }
-std::shared_ptr<GameLeaderboards> GameManagerMock::leaderboards() const { return leaderboards_; }
+std::shared_ptr<GameServices> GameManagerMock::services() const {
+    return services_;
+}
+std::shared_ptr<GamePlayer> GameManagerMock::player() const {
+    return player_;
+}
+std::shared_ptr<GameAvatars> GameManagerMock::avatars() const {
+    return avatars_;
+}
+std::shared_ptr<GameCredits> GameManagerMock::credits() const {
+    return credits_;
+}
+std::shared_ptr<GameCurrencies> GameManagerMock::currencies() const {
+    return currencies_;
+}
+std::shared_ptr<GameLobby> GameManagerMock::lobby() const {
+    return lobby_;
+}
+std::shared_ptr<GameTracking> GameManagerMock::tracking() const {
+    return tracking_;
+}
+std::shared_ptr<GameChat> GameManagerMock::chat() const {
+    return chat_;
+}
+Utils& GameManagerMock::utils() const {
+    return Utils::instance();
+}
+std::shared_ptr<GameSharedGUI> GameManagerMock::sharedGui() const {
+    return sharedGui_;
+}
+std::shared_ptr<GameStorage> GameManagerMock::storage() const {
+    return storage_;
+}
+std::shared_ptr<GameSocialAPI> GameManagerMock::socialAPI() const {
+    return socialAPI_;
+}
+std::shared_ptr<GameLeaderboards> GameManagerMock::leaderboards() const {
+    return leaderboards_;
+}
 
 GameManager& TelvarinGameManager() {
     static const std::shared_ptr<GameManagerMock> manager = std::make_shared<GameManagerMock>();

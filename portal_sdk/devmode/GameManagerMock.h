@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Container.h"
+#include "platform/time/Timer.h"
 #include "portal_sdk/contract/GameManager.h"
 
 namespace portal_sdk {
@@ -26,7 +27,7 @@ class LeaderboardsMock;
 // service, reports itself ready on its own 250 ms after each `init` and answers every property
 // with a fixed value. A display container that is never put on the display list.
 class GameManagerMock : public Dispatcher<platform::Container>, public GameManager {
-public:
+  public:
     static constexpr std::uint32_t delayedReadyPeriod = 250;
 
     // The domains whose content, loaded over a secure connection, may script the program (the
@@ -62,9 +63,8 @@ public:
     // Game-ready timers still waiting.
     std::size_t pendingTimers() const;
 
-private:
-    struct Pending;
-    void onTimer(const std::shared_ptr<Pending>& timer);
+  private:
+    void onTimer(platform::Timer* timer);
 
     bool ready_ = false;
     std::shared_ptr<TelvarinServices> services_;
@@ -79,9 +79,7 @@ private:
     std::shared_ptr<TelvarinSocialAPI> socialAPI_;
     std::shared_ptr<GameSharedGUI> sharedGui_;
     std::shared_ptr<LeaderboardsMock> leaderboards_;
-    std::vector<std::shared_ptr<Pending>> pending_;
-    // Lets the clock's handlers see whether the manager still exists.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::vector<std::shared_ptr<platform::Timer>> pending_;
 };
 
 }  // namespace portal_sdk

@@ -6,7 +6,7 @@ namespace portal_sdk {
 
 // Development-mode chat: every phrase is acceptable and every word list is the text itself.
 class TelvarinChat : public SdkDispatcher, public GameChat {
-public:
+  public:
     void init() override;
     std::vector<Text> getWordsBeginning(const Text& text) override { return {text}; }
     Text getFirstWordBeginning(const Text& text) override { return text; }
@@ -16,7 +16,7 @@ public:
 
 // Development-mode social service: one debug line per call, nothing else.
 class TelvarinSocialAPI : public SdkDispatcher, public GameSocialAPI {
-public:
+  public:
     void submitAward(const Value& awards, const Text& text = std::string()) override;
     void challengeFriend(const Text& text = std::string()) override;
     void submitScore(double score, const Text& text = std::string()) override;
@@ -31,17 +31,19 @@ public:
 
 // Development-mode leaderboards: every call is answered with a failure event.
 class LeaderboardsMock : public SdkDispatcher, public GameLeaderboards {
-public:
+  public:
     // The object meant to be named as the events' target. The platform's events always name the
     // dispatching object, so the answers are dispatched here, where their listeners are.
     explicit LeaderboardsMock(platform::EventDispatcher* target = nullptr) : target_(target) {}
-    platform::EventDispatcher* eventTarget() const { return target_ ? target_ : const_cast<LeaderboardsMock*>(this); }
+    platform::EventDispatcher* eventTarget() const {
+        return target_ ? target_ : const_cast<LeaderboardsMock*>(this);
+    }
     void submitScore(double score, std::int32_t board) override;
     void registerUser(std::int32_t id) override;
     void listActiveEvents() override;
     void getEvent(std::int32_t id) override;
 
-private:
+  private:
     void answer(const char* type);
     platform::EventDispatcher* target_;
 };

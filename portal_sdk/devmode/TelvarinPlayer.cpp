@@ -11,7 +11,9 @@ bool TelvarinPlayer::isAlreadyLoggedIn() {
     return false;
 }
 
-void TelvarinPlayer::logout() { LogsHandler::info("player.logout()"); }
+void TelvarinPlayer::logout() {
+    LogsHandler::info("player.logout()");
+}
 
 std::shared_ptr<LoginBoxScreen> TelvarinPlayer::login(bool, bool, bool, std::optional<LoginScreens>,
                                                       std::optional<platform::Point>) {

@@ -8,7 +8,7 @@ namespace portal_sdk {
 
 // The development-mode player service: nobody is ever logged in.
 class TelvarinPlayer : public SdkDispatcher, public GamePlayer {
-public:
+  public:
     explicit TelvarinPlayer(std::shared_ptr<GameStorage> storage = nullptr) : storage_(std::move(storage)) {}
 
     std::shared_ptr<GameStorage> storage() const override { return storage_; }
@@ -23,7 +23,7 @@ public:
     std::shared_ptr<UserDetails> userDetails() const override { return nullptr; }
     void editPimu(bool a = true, bool b = false, std::optional<platform::Point> at = std::nullopt);
 
-private:
+  private:
     std::shared_ptr<GameStorage> storage_;
 };
 

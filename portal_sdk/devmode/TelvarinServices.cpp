@@ -16,8 +16,8 @@ void TelvarinServices::showHighscores(std::uint32_t number, const Text& text) {
 }
 
 void TelvarinServices::saveHighscore(double score, std::uint32_t number, const Text& text) {
-    LogsHandler::info("services.saveHighscore(" + convert::numberText(score) + ", " + std::to_string(number) + ", " +
-                      textOrNull(text) + ")");
+    LogsHandler::info("services.saveHighscore(" + convert::numberText(score) + ", " + std::to_string(number) +
+                      ", " + textOrNull(text) + ")");
 }
 
 void TelvarinServices::giveAward(std::uint32_t id) {
@@ -25,7 +25,8 @@ void TelvarinServices::giveAward(std::uint32_t id) {
     LogsHandler::info("services.giveAward(" + idText + ")");
     if (id > 0) {
         LogsHandler::log("Awards success (with awardID = " + idText + ")");
-        Value record = {{"id", id}, {"title", strings::awardLocalTest + " #" + idText},
+        Value record = {{"id", id},
+                        {"title", strings::awardLocalTest + " #" + idText},
                         {"description", "test award description"}};
         AwardsEvent e(AwardsEvent::SUCCESS, Payload::of(std::make_shared<AwardData>(record)));
         dispatchEvent(e);

@@ -7,7 +7,7 @@ namespace portal_sdk {
 // The development-mode core services: every call is logged through the hub; an award is answered
 // with a locally built AwardData, everything else with fixed values. No state.
 class TelvarinServices : public SdkDispatcher, public GameServices {
-public:
+  public:
     void showHighscores(std::uint32_t number = 0, const Text& text = std::string()) override;
     void saveHighscore(double score, std::uint32_t number = 0, const Text& text = std::string()) override;
     void giveAward(std::uint32_t id) override;

@@ -8,7 +8,7 @@ namespace portal_sdk {
 
 // The development-mode storage: stores nothing and sends nothing; each request is one log entry.
 class TelvarinStorage : public SdkDispatcher, public GameStorage {
-public:
+  public:
     bool notifications() const override { return notifications_; }
     void setNotifications(bool on) override { notifications_ = on; }
     Value& data() override { return data_; }
@@ -27,7 +27,7 @@ public:
     void setGhostData(std::uint32_t a, std::int32_t b, const Text& c, const Text& d = std::nullopt);
     void getGhostData(std::uint32_t a, std::int32_t b);
 
-private:
+  private:
     Value data_ = Value::object();
     bool notifications_ = false;
 };

@@ -6,7 +6,7 @@ namespace portal_sdk {
 
 // The development-mode tracking identifiers: a unique id drawn once, fixed ids and live clocks.
 class TelvarinTracking : public GameTracking {
-public:
+  public:
     TelvarinTracking();
     std::uint32_t uniqueID() const override { return uniqueID_; }
     Text sessionID() const override { return std::string("mockvaluexqzrtbnmw"); }
@@ -16,7 +16,7 @@ public:
     double timeStamp() const override;
     Text locale() const override;
 
-private:
+  private:
     std::uint32_t uniqueID_;
 };
 

@@ -48,16 +48,18 @@ EventListener listenerOf(const std::shared_ptr<T>& owner) {
 }
 
 // A free function or closure as a listener, with an identity of the caller's choosing.
-inline EventListener listenerOf(const void* identity, platform::Listener fn, std::weak_ptr<const void> owner = {}) {
+inline EventListener listenerOf(const void* identity, platform::Listener fn,
+                                std::weak_ptr<const void> owner = {}) {
     return {std::move(fn), {identity, 1}, std::move(owner)};
 }
 
 // The platform's event-dispatcher contract as the SDK's interfaces extend it.
 class IEventDispatcher {
-public:
+  public:
     virtual ~IEventDispatcher() = default;
-    virtual void addEventListener(const std::string& type, const EventListener& listener, bool useCapture = false,
-                                  int priority = 0, bool useWeakReference = false) = 0;
+    virtual void addEventListener(const std::string& type, const EventListener& listener,
+                                  bool useCapture = false, int priority = 0,
+                                  bool useWeakReference = false) = 0;
     virtual void removeEventListener(const std::string& type, const EventListener& listener,
                                      bool useCapture = false) = 0;
     virtual bool dispatchEvent(platform::Event& event) = 0;
@@ -69,7 +71,7 @@ public:
 // copied on their way: listeners see the very object that was dispatched.
 template <class Base>
 class Dispatcher : public Base, public virtual IEventDispatcher {
-public:
+  public:
     using Base::Base;
 
     void addEventListener(const std::string& type, const EventListener& listener, bool useCapture = false,

@@ -9,7 +9,7 @@ namespace portal_sdk {
 
 // The game manager's own event: a type and a message text.
 class GameManagerEvent : public platform::Event {
-public:
+  public:
     static constexpr const char* ADD_CONTEXTMENU = "gamemanager_add_contextmenu";
     static constexpr const char* PLAY = "gamemanager_play";
     static constexpr const char* READY = "gamemanager_ready";
@@ -27,7 +27,7 @@ public:
         return std::make_shared<GameManagerEvent>(type(), message_, bubbles(), cancelable());
     }
 
-private:
+  private:
     std::string message_;
 };
 

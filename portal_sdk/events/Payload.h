@@ -20,7 +20,7 @@ struct HasToString<T, std::void_t<decltype(std::declval<const T&>().toString())>
 // An event's payload "of any kind": none, a dynamic value or any object, held shared. A copy of
 // a payload is the same object, never a duplicate.
 class Payload {
-public:
+  public:
     Payload() = default;
     Payload(std::nullptr_t) {}
     // A dynamic value (a record, a list, a text ...), wrapped once and then shared.
@@ -60,7 +60,7 @@ public:
     // "null" for none, a value's text form, an object's own toString() when it has one.
     std::string toText() const { return object_ ? text_(object_.get()) : "null"; }
 
-private:
+  private:
     std::shared_ptr<void> object_;
     const std::type_info* type_ = nullptr;
     std::string (*text_)(const void*) = nullptr;
@@ -70,7 +70,7 @@ private:
 // same class that shares the payload. Self is the concrete class.
 template <class Self>
 class DataEvent : public platform::Event {
-public:
+  public:
     explicit DataEvent(std::string type, Payload data = {}, bool bubbles = false, bool cancelable = false)
         : platform::Event(std::move(type), bubbles, cancelable), data_(std::move(data)) {}
 
@@ -81,21 +81,22 @@ public:
     }
 
     std::string toString() const {
-        return "[" + std::string(className()) + " type=\"" + type() + "\" bubbles=" + convert::flagText(bubbles()) +
+        return "[" + std::string(className()) + " type=\"" + type() +
+               "\" bubbles=" + convert::flagText(bubbles()) +
                " cancelable=" + convert::flagText(cancelable()) + "]";
     }
 
-protected:
+  protected:
     virtual const char* className() const { return "Event"; }
 
-private:
+  private:
     Payload data_;
 };
 
 // An event with no payload of its own, copied as its own class.
 template <class Self>
 class PlainEvent : public platform::Event {
-public:
+  public:
     explicit PlainEvent(std::string type, bool bubbles = false, bool cancelable = false)
         : platform::Event(std::move(type), bubbles, cancelable) {}
     std::shared_ptr<platform::Event> clone() const override {

@@ -5,14 +5,14 @@
 namespace portal_sdk {
 
 class PlayerEvent : public DataEvent<PlayerEvent> {
-public:
+  public:
     using DataEvent::DataEvent;
     static constexpr const char* AVATAR_STATUS = "player_avatar_status";
     static constexpr const char* ERROR = "player_error";
 };
 
 class AuthenticationEvent : public DataEvent<AuthenticationEvent> {
-public:
+  public:
     using DataEvent::DataEvent;
     static constexpr const char* USER_DETAILS = "auth_user_details";
     static constexpr const char* LOGIN = "auth_login";
@@ -33,7 +33,7 @@ public:
 };
 
 class LoginBoxEvent : public PlainEvent<LoginBoxEvent> {
-public:
+  public:
     using PlainEvent::PlainEvent;
     static constexpr const char* READY = "ready";
     static constexpr const char* ERROR = "error";

@@ -6,7 +6,7 @@ namespace portal_sdk {
 
 // Events of the core services.
 class AwardsEvent : public DataEvent<AwardsEvent> {
-public:
+  public:
     using DataEvent::DataEvent;
     static constexpr const char* SUCCESS = "awards_success";
     static constexpr const char* STATUS = "awards_status";
@@ -16,7 +16,7 @@ public:
 };
 
 class AlertboxEvent : public DataEvent<AlertboxEvent> {
-public:
+  public:
     using DataEvent::DataEvent;
     static constexpr const char* CLOSE = "alertbox_close";
     static constexpr const char* YES = "alertbox_yes";
@@ -24,7 +24,7 @@ public:
 };
 
 class GameLoaderEvent : public PlainEvent<GameLoaderEvent> {
-public:
+  public:
     using PlainEvent::PlainEvent;
     static constexpr const char* START_LOADING_GAME = "start_loading_game";
     static constexpr const char* ENABLE_GAME = "gameloader_enable_game";

@@ -9,7 +9,7 @@ namespace portal_sdk {
 
 // The chat word service's event; no payload.
 class GameChatEvent : public PlainEvent<GameChatEvent> {
-public:
+  public:
     using PlainEvent::PlainEvent;
     static constexpr const char* LOADED = "chat_loaded";
     static constexpr const char* LOAD_ERROR = "chat_loaderror";
@@ -20,7 +20,7 @@ public:
 // The answer of a social operation. Its type is always API_CALL_COMPLETE; it has no copy of its
 // own, so a copy is a plain event without method name, success flag and data.
 class SocialApiEvent : public platform::Event {
-public:
+  public:
     static constexpr const char* API_CALL_COMPLETE = "social_api_call_complete";
 
     SocialApiEvent(Text methodCalled, bool success, Payload data = {})
@@ -33,7 +33,7 @@ public:
     bool success() const { return _success; }
     const Payload& data() const { return _data; }
 
-private:
+  private:
     Text _methodCalled;
     bool _success;
     Payload _data;
@@ -41,7 +41,7 @@ private:
 
 // The leaderboard service's event; never bubbles, not cancelable, no copy of its own.
 class LeaderboardsEvent : public platform::Event {
-public:
+  public:
     static constexpr const char* EVENTS_GET_EVENT = "events_get_event";
     static constexpr const char* EVENTS_LIST_ACTIVE = "events_list_event";
     static constexpr const char* EVENTS_REGISTER_USER = "events_register_user";
@@ -53,7 +53,7 @@ public:
         : platform::Event(std::move(type), false, false), _data(std::move(data)) {}
     const Payload& data() const { return _data; }
 
-private:
+  private:
     Payload _data;
 };
 

@@ -11,7 +11,7 @@ namespace portal_sdk {
 // A storage result. Its payload is held as text: on success as JSON (a text payload stays as it is),
 // on failure as the payload's plain text form. Never bubbles, cannot be cancelled.
 class StorageEvent : public platform::Event {
-public:
+  public:
     static constexpr const char* LOADED = "loaded";
     static constexpr const char* SAVED = "saved";
     static constexpr const char* STORAGE_ERROR = "storage_error";
@@ -31,13 +31,13 @@ public:
     // Re-reads `data` as strict JSON and builds the event again from what it reads.
     std::shared_ptr<platform::Event> clone() const override;
 
-private:
+  private:
     bool success_;
     std::string data_;
 };
 
 class StorageErrorEvent : public platform::Event {
-public:
+  public:
     static constexpr const char* DATABASE = "database";
     static constexpr const char* LOGIN = "login";
     static constexpr const char* VALIDATION = "validation";
@@ -53,7 +53,7 @@ public:
         return std::make_shared<StorageErrorEvent>(type(), message_, bubbles(), cancelable());
     }
 
-private:
+  private:
     std::string message_;
 };
 

@@ -7,9 +7,9 @@ namespace portal_sdk {
 namespace {
 const std::array<std::string, 9>& allowedEventIDs() {
     static const std::array<std::string, 9> ids = {
-        TelvarinMediaEvent::PLAYER_READY,         TelvarinMediaEvent::PLAYER_ERROR,
-        TelvarinMediaEvent::PLAYBACK_START,       TelvarinMediaEvent::PLAYBACK_END,
-        TelvarinMediaEvent::PLAYER_DESTROYED,     TelvarinMediaEvent::CONFIG_RECEIVED,
+        TelvarinMediaEvent::PLAYER_READY,           TelvarinMediaEvent::PLAYER_ERROR,
+        TelvarinMediaEvent::PLAYBACK_START,         TelvarinMediaEvent::PLAYBACK_END,
+        TelvarinMediaEvent::PLAYER_DESTROYED,       TelvarinMediaEvent::CONFIG_RECEIVED,
         TelvarinMediaEvent::PLAYER_CONFIG_RECEIVED, TelvarinMediaEvent::METADATA_RECEIVED,
         TelvarinMediaEvent::SOUND_STATUS_CHANGED,
     };

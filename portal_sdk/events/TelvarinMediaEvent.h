@@ -9,7 +9,7 @@ namespace portal_sdk {
 
 // The event of media playback. It never bubbles and cannot be cancelled.
 class TelvarinMediaEvent : public platform::Event {
-public:
+  public:
     static constexpr const char* PLAYER_READY = "zrplayerready";
     static constexpr const char* PLAYER_ERROR = "zrplayererror";
     static constexpr const char* PLAYBACK_START = "zrplaybackstart";
@@ -31,7 +31,7 @@ public:
     // Whether the text is one of the nine types, compared whole and with case. None is no type.
     static bool isTypeAllowed(const Text& type);
 
-private:
+  private:
     Payload _data;
 };
 

@@ -4,6 +4,8 @@
 
 namespace portal_sdk {
 
-GameSharedGUI::GameSharedGUI(ClassDomain&) { LogsHandler::log("SharedGuiManager"); }
+GameSharedGUI::GameSharedGUI(ClassDomain&) {
+    LogsHandler::log("SharedGuiManager");
+}
 
 }  // namespace portal_sdk

@@ -7,7 +7,7 @@
 namespace portal_sdk {
 
 class GameSharedGUI : public Dispatcher<platform::Container> {
-public:
+  public:
     explicit GameSharedGUI(ClassDomain& domain);
 };
 

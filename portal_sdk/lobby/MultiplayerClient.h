@@ -6,7 +6,7 @@ namespace portal_sdk {
 
 // The typed wrapper around a multiplayer server's client object.
 class MultiplayerClient {
-public:
+  public:
     virtual ~MultiplayerClient() = default;
     std::string toString() const { return "[object MultiplayerClient]"; }
 };

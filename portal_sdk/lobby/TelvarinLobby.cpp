@@ -5,25 +5,37 @@
 
 namespace portal_sdk {
 namespace {
-std::string clientText(const std::shared_ptr<MultiplayerClient>& c) { return c ? c->toString() : "null"; }
+std::string clientText(const std::shared_ptr<MultiplayerClient>& c) {
+    return c ? c->toString() : "null";
+}
 }  // namespace
 
 using convert::textOrNull;
 using convert::toText;
 
-TelvarinLobby::TelvarinLobby() { LogsHandler::debug("TelvarinLobby ctor"); }
+TelvarinLobby::TelvarinLobby() {
+    LogsHandler::debug("TelvarinLobby ctor");
+}
 
-void TelvarinLobby::connect(const Text& text) { LogsHandler::info("TelvarinLobby.connect(" + textOrNull(text) + ")"); }
-void TelvarinLobby::disconnect() { LogsHandler::info("TelvarinLobby.disconnect()"); }
+void TelvarinLobby::connect(const Text& text) {
+    LogsHandler::info("TelvarinLobby.connect(" + textOrNull(text) + ")");
+}
+void TelvarinLobby::disconnect() {
+    LogsHandler::info("TelvarinLobby.disconnect()");
+}
 void TelvarinLobby::showLobby(const Text& text) {
     LogsHandler::info("TelvarinLobby.showLobby(" + textOrNull(text) + ")");
 }
-void TelvarinLobby::hideLobby() { LogsHandler::info("TelvarinLobby.hideLobby()"); }
+void TelvarinLobby::hideLobby() {
+    LogsHandler::info("TelvarinLobby.hideLobby()");
+}
 void TelvarinLobby::startGame(const std::shared_ptr<MultiplayerClient>& client, const Value& data) {
     LogsHandler::info("TelvarinLobby.startGame(" + clientText(client) + ", " + toText(data) + ")");
     _client = client;
 }
-void TelvarinLobby::endGame(const Value& data) { LogsHandler::info("TelvarinLobby.endGame(" + toText(data) + ")"); }
+void TelvarinLobby::endGame(const Value& data) {
+    LogsHandler::info("TelvarinLobby.endGame(" + toText(data) + ")");
+}
 void TelvarinLobby::updateGame(const Value& data) {
     LogsHandler::info("TelvarinLobby.updateGame(" + toText(data) + ")");
 }
@@ -51,8 +63,12 @@ std::int32_t TelvarinLobby::getFeatures() {
     LogsHandler::info("TelvarinLobby.getFeatures()");
     return _features;
 }
-void TelvarinLobby::joinQueue() { LogsHandler::info("TelvarinLobby.joinQueue()"); }
-void TelvarinLobby::leaveQueue() { LogsHandler::info("TelvarinLobby.leaveQueue()"); }
+void TelvarinLobby::joinQueue() {
+    LogsHandler::info("TelvarinLobby.joinQueue()");
+}
+void TelvarinLobby::leaveQueue() {
+    LogsHandler::info("TelvarinLobby.leaveQueue()");
+}
 std::shared_ptr<LobbyConfig> TelvarinLobby::config() {
     LogsHandler::info("TelvarinLobby.config");
     return nullptr;

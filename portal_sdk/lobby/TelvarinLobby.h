@@ -12,7 +12,7 @@ class LobbyConfig;
 // The development-mode lobby: a log line for every call; it remembers the latest client wrapper and
 // the latest features, and nothing else.
 class TelvarinLobby : public Dispatcher<platform::Container>, public GameLobby {
-public:
+  public:
     TelvarinLobby();
     void connect(const Text& text = std::nullopt) override;
     void disconnect() override;
@@ -32,7 +32,7 @@ public:
     void leaveQueue() override;
     std::shared_ptr<LobbyConfig> config();
 
-private:
+  private:
     std::shared_ptr<MultiplayerClient> _client;
     std::int32_t _features = 0;
 };

@@ -4,11 +4,21 @@
 
 namespace portal_sdk {
 
-void LogDispatcher::error(const std::string& text) { LogsHandler::error(text); }
-void LogDispatcher::warn(const std::string& text) { LogsHandler::warn(text); }
-void LogDispatcher::info(const std::string& text) { LogsHandler::info(text); }
-void LogDispatcher::debug(const std::string& text) { LogsHandler::debug(text); }
-void LogDispatcher::log(const std::string& text) { LogsHandler::log(text); }
+void LogDispatcher::error(const std::string& text) {
+    LogsHandler::error(text);
+}
+void LogDispatcher::warn(const std::string& text) {
+    LogsHandler::warn(text);
+}
+void LogDispatcher::info(const std::string& text) {
+    LogsHandler::info(text);
+}
+void LogDispatcher::debug(const std::string& text) {
+    LogsHandler::debug(text);
+}
+void LogDispatcher::log(const std::string& text) {
+    LogsHandler::log(text);
+}
 
 void LogDispatcher::add(std::initializer_list<LoggerArg> items) {
     for (const auto& item : items)

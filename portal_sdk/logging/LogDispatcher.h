@@ -9,7 +9,7 @@ namespace portal_sdk {
 // A Logger that forwards every message to the hub. Its level is kept and read back but decides
 // nothing; sinks added through it join the hub's one list.
 class LogDispatcher : public Logger {
-public:
+  public:
     explicit LogDispatcher(std::string name, std::optional<LoggingLevel> level = std::nullopt)
         : name_(std::move(name)), level_(level ? *level : LoggingLevel::everything) {}
 
@@ -30,7 +30,7 @@ public:
     void removeByName(std::initializer_list<LoggerArg>) override {}
     void removeAll() override {}
 
-private:
+  private:
     std::string name_;
     LoggingLevel level_;
 };

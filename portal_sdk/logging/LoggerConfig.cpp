@@ -11,7 +11,9 @@ const std::vector<std::function<std::shared_ptr<Loggable>()>>& LoggerConfig::log
     return types;
 }
 
-void DebugOutputLog::write(const std::string& text) { platform::DebugOutput::write(text); }
+void DebugOutputLog::write(const std::string& text) {
+    platform::DebugOutput::write(text);
+}
 
 const LoggingLevel LoggingLevel::nothing{0, "nothing"};
 const LoggingLevel LoggingLevel::errors{1, "errors"};

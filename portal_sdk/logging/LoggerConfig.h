@@ -15,7 +15,7 @@ struct LoggerConfig {
 
 // Writes every entry, unchanged, as one line of the runtime's debug output.
 class DebugOutputLog : public Loggable {
-public:
+  public:
     std::string name() const override { return ""; }
     bool available() const { return true; }
     void error(const std::string& text) override { write(text); }
@@ -24,7 +24,7 @@ public:
     void debug(const std::string& text) override { write(text); }
     void log(const std::string& text) override { write(text); }
 
-private:
+  private:
     static void write(const std::string& text);
 };
 

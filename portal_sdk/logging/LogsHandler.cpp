@@ -31,7 +31,9 @@ LogsHandler& LogsHandler::instance() {
     return hub;
 }
 
-std::string LogsHandler::appDoaminId() { return prefix(); }
+std::string LogsHandler::appDoaminId() {
+    return prefix();
+}
 
 void LogsHandler::addFilter(const std::string& phrase) {
     auto& hub = instance();
@@ -39,9 +41,13 @@ void LogsHandler::addFilter(const std::string& phrase) {
     hub.filter_->push_back(phrase);
 }
 
-void LogsHandler::resetFilters() { instance().filter_.reset(); }
+void LogsHandler::resetFilters() {
+    instance().filter_.reset();
+}
 
-void LogsHandler::addLogger(std::shared_ptr<Loggable> sink) { instance().loggers_.push_back(std::move(sink)); }
+void LogsHandler::addLogger(std::shared_ptr<Loggable> sink) {
+    instance().loggers_.push_back(std::move(sink));
+}
 
 void LogsHandler::removeLogger(const std::shared_ptr<Loggable>& sink) {
     auto& list = instance().loggers_;

@@ -20,13 +20,27 @@ struct LogHasToString<T, std::void_t<decltype(std::declval<const T&>().toString(
 }  // namespace detail
 
 // The text form of one argument of a log call.
-inline std::string logText(const std::string& s) { return s; }
-inline std::string logText(const char* s) { return s ? s : "null"; }
-inline std::string logText(const Text& t) { return convert::textOrNull(t); }
-inline std::string logText(std::nullptr_t) { return "null"; }
-inline std::string logText(bool b) { return convert::flagText(b); }
-inline std::string logText(double d) { return convert::numberText(d); }
-inline std::string logText(const Value& v) { return convert::toText(v); }
+inline std::string logText(const std::string& s) {
+    return s;
+}
+inline std::string logText(const char* s) {
+    return s ? s : "null";
+}
+inline std::string logText(const Text& t) {
+    return convert::textOrNull(t);
+}
+inline std::string logText(std::nullptr_t) {
+    return "null";
+}
+inline std::string logText(bool b) {
+    return convert::flagText(b);
+}
+inline std::string logText(double d) {
+    return convert::numberText(d);
+}
+inline std::string logText(const Value& v) {
+    return convert::toText(v);
+}
 template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
 std::string logText(T n) {
     return std::to_string(n);
@@ -44,7 +58,7 @@ std::string logText(const std::shared_ptr<T>& p) {
 // and hands it to every sink. Reached only through the static operations; the kind of call (info,
 // warn, ...) leaves no mark. Created on first use and never reset within a process.
 class LogsHandler {
-public:
+  public:
     // The hub's own token: only the hub's instance accessor makes one.
     class Lock {
         Lock() = default;
@@ -86,7 +100,7 @@ public:
     // The prefix put in front of every entry ("" or "[id] "); empty until the hub exists.
     static std::string appDoaminId();
 
-private:
+  private:
     static LogsHandler& instance();
     void processLog(const std::vector<std::string>& texts);
 

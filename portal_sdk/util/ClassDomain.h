@@ -12,7 +12,7 @@ namespace portal_sdk {
 // there, and the SDK probes for them. A look-up that finds nothing (or a definition of another kind)
 // answers null.
 class ClassDomain {
-public:
+  public:
     static ClassDomain& current();
 
     template <class T>
@@ -33,7 +33,7 @@ public:
         return std::static_pointer_cast<T>(it->second.object);
     }
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<void> object;
         const std::type_info* type;

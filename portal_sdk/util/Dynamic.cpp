@@ -18,7 +18,9 @@ namespace {
 
 constexpr double TWO_32 = 4294967296.0;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Is the text a decimal number: [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?
 bool isDecimal(std::string_view s) {
@@ -116,9 +118,9 @@ double textToReal(std::string_view s) {
         for (size_t i = 2; i < s.size(); ++i) {
             char c = s[i];
             int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                    : (c >= 'a' && c <= 'f')                     ? c - 'a' + 10
-                    : (c >= 'A' && c <= 'F')                     ? c - 'A' + 10
-                                                                 : -1;
+                    : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                : -1;
             if (d < 0) return NAN;
             r = r * 16 + d;
         }

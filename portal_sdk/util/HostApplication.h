@@ -32,7 +32,7 @@ struct BlackBox {
 
 // ProxyUtil: the host's channel for avatar data.
 class ProxyUtil {
-public:
+  public:
     using Handler = std::function<void(const Value* answer)>;
     using HostFunction = std::function<void(const Value& argument)>;
     virtual ~ProxyUtil() = default;

@@ -18,11 +18,23 @@ State& state() {
 }
 }  // namespace
 
-Security::Sandbox Security::sandboxType() { return state().sandbox; }
-void Security::setSandboxType(Sandbox sandbox) { state().sandbox = sandbox; }
-bool Security::isDesktopApplication() { return state().desktop; }
-void Security::setDesktopApplication(bool desktop) { state().desktop = desktop; }
-void Security::allowDomain(const std::string& domain) { state().secure.push_back(domain); }
-const std::vector<std::string>& Security::allowedDomains() { return state().secure; }
+Security::Sandbox Security::sandboxType() {
+    return state().sandbox;
+}
+void Security::setSandboxType(Sandbox sandbox) {
+    state().sandbox = sandbox;
+}
+bool Security::isDesktopApplication() {
+    return state().desktop;
+}
+void Security::setDesktopApplication(bool desktop) {
+    state().desktop = desktop;
+}
+void Security::allowDomain(const std::string& domain) {
+    state().secure.push_back(domain);
+}
+const std::vector<std::string>& Security::allowedDomains() {
+    return state().secure;
+}
 
 }  // namespace portal_sdk

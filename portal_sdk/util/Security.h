@@ -8,7 +8,7 @@ namespace portal_sdk {
 // What the SDK asks of the platform's security model: the kind of sandbox the program runs in,
 // whether it runs as a desktop application, and cross-domain scripting grants (recorded here).
 class Security {
-public:
+  public:
     enum class Sandbox { Remote, LocalWithFile, LocalWithNetwork, LocalTrusted, Application };
 
     // The web build runs as content loaded from a network address; the native build as a desktop

@@ -14,6 +14,8 @@ Utils& Utils::instance() {
     return utils;
 }
 
-Text Utils::getAbsoluteURI(const Text& path) { return path; }
+Text Utils::getAbsoluteURI(const Text& path) {
+    return path;
+}
 
 }  // namespace portal_sdk

@@ -8,7 +8,7 @@ namespace portal_sdk {
 
 // The SDK's address utility, one object for the run.
 class Utils {
-public:
+  public:
     // Only Utils makes one.
     class Key {
         Key() = default;
