@@ -1,0 +1,10 @@
+#include "platform/assets/ClassRegistry.h"
+
+namespace platform {
+
+ClassRegistry& ClassRegistry::global() {
+    static ClassRegistry r;
+    return r;
+}
+
+}  // namespace platform

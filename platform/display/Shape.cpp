@@ -1,0 +1,17 @@
+#include "platform/display/Shape.h"
+
+namespace platform {
+
+Shape::Shape() : graphics_(std::make_shared<Graphics>()) {}
+
+Shape::Shape(std::shared_ptr<Graphics> drawing)
+    : graphics_(drawing ? std::move(drawing) : std::make_shared<Graphics>()) {}
+
+Shape::~Shape() = default;
+
+Graphics& Shape::graphics() {
+    if (graphics_.use_count() > 1) graphics_ = std::make_shared<Graphics>(*graphics_);
+    return *graphics_;
+}
+
+}  // namespace platform

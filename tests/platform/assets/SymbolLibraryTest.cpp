@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/assets/ClassRegistry.h"
+#include "platform/assets/SymbolLibrary.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/host/DebugOutput.h"
+
+using namespace platform;
+
+namespace {
+
+const std::string FIXTURES = std::string(VANDROSK_TEST_FIXTURES) + "/library";
+
+}  // namespace
+
+TEST(SymbolLibrary, LoadsTheFixtureFolderAndMakesFreshInstances) {
+    auto lib = SymbolLibrary::make();
+    ASSERT_TRUE(lib->loadFolder(FIXTURES)) << (lib->problems().empty() ? "" : lib->problems()[0]);
+    EXPECT_EQ(lib->frameRate(), 24);
+    EXPECT_EQ(lib->folder(), FIXTURES);
+    EXPECT_TRUE(lib->has("Walker"));
+    EXPECT_TRUE(lib->has("Corner_Disc"));  // from the second file
+
+    auto a = lib->create("Walker");
+    auto b = lib->create("Walker");
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->getChildByName("badge"), b->getChildByName("badge"));
+    EXPECT_TRUE(a->isPlaying());
+
+    auto button = lib->create("Button_Ok");
+    EXPECT_FALSE(button->mouseChildren());
+    EXPECT_TRUE(button->buttonMode());
+    EXPECT_FALSE(button->isPlaying()) << "marked as standing still";
+    auto caption = button->getChild<TextField>("caption");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "OK");
+    EXPECT_EQ(caption->textColor(), 0xFFFFFFu);
+    EXPECT_TRUE(caption->bold());
+    EXPECT_DOUBLE_EQ(caption->boxWidth(), 40);
+    // A press on the caption targets the button.
+    auto stage = std::make_shared<Stage>();
+    stage->addChild(button);
+    EXPECT_EQ(stage->targetAt(35, 10), button.get());
+    EXPECT_EQ(stage->targetAt(5, 5), button.get());
+
+    auto speech = lib->create("Speech")->getChild<TextField>("speechText");
+    ASSERT_TRUE(speech);
+    EXPECT_TRUE(speech->wordWrap());
+    EXPECT_DOUBLE_EQ(speech->x(), 10);
+}
+
+// Every geometry of the format, tested by a point inside and one outside its drawn shape.
+TEST(SymbolLibrary, ShapeGeometriesDrawWhatTheySay) {
+    struct Case {
+        const char* geometry;
+        Point inside, outside;
+    };
+    const Case cases[] = {
+        {R"("rect": [10, 10, 20, 10])", {15, 15}, {35, 15}},
+        {R"("roundRect": [0, 0, 40, 40, 10])", {20, 20}, {1, 1}},
+        {R"("circle": [50, 50, 10])", {55, 55}, {58, 58}},
+        {R"("ellipse": [50, 50, 20, 5])", {68, 50}, {50, 57}},
+        {R"("polygon": [0, 0, 100, 0, 0, 100])", {10, 10}, {60, 60}},
+        {R"("path": "M 0 0 H 60 V 60 H 0 Z M 20 20 h 20 v 20 h -20 z")", {10, 10}, {30, 30}},
+        {R"("path": "M 0 0 Q 50 100 100 0 Z")", {50, 30}, {50, 60}},
+        {R"("path": "M0,0 C 0,100 100,100 100,0 z")", {50, 50}, {50, 90}},
+    };
+    for (const auto& c : cases) {
+        auto lib = SymbolLibrary::make();
+        std::string text = std::string(R"({"symbols": {"S": {"children": [{"name": "s", "shape": {)") +
+                           c.geometry + R"(, "fill": "#123456"}}]}}})";
+        ASSERT_TRUE(lib->loadText(text, "inline.json")) << c.geometry;
+        auto s = lib->create("S")->getChild<Shape>("s");
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->hitTestPoint(c.inside.x, c.inside.y, true)) << c.geometry;
+        EXPECT_FALSE(s->hitTestPoint(c.outside.x, c.outside.y, true)) << c.geometry;
+    }
+}
+
+// A missing symbol: reported once, an empty clip, never a crash; nested ones too.
+TEST(SymbolLibrary, MissingSymbolGivesAnEmptyClipAndOneReport) {
+    DebugCapture debug;
+    DebugOutput::forgetReported();
+    auto lib = SymbolLibrary::make();
+    ASSERT_TRUE(lib->loadText(R"({"symbols": {
+        "Holds_Missing": {"children": [{"name": "ghost", "symbol": "No_Such_Symbol"}]},
+        "Holds_Itself": {"children": [{"name": "inner", "symbol": "Holds_Itself"}]}}})",
+                              "inline.json"));
+    auto a = lib->create("Nowhere");
+    auto b = lib->create("Nowhere");
+    ASSERT_TRUE(a);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->numChildren(), 0);
+    EXPECT_EQ(a->totalFrames(), 1);
+    int reports = 0;
+    for (const auto& l : debug.lines()) reports += l.find("\"Nowhere\"") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+
+    auto holder = lib->create("Holds_Missing");
+    ASSERT_TRUE(holder->getChild<Clip>("ghost"));
+    EXPECT_TRUE(debug.contains("No_Such_Symbol"));
+    EXPECT_FALSE(lib->checkReferences());
+
+    auto loop = lib->create("Holds_Itself");
+    ASSERT_TRUE(loop->getChild<Clip>("inner"));
+    EXPECT_EQ(loop->getChild<Clip>("inner")->numChildren(), 0);
+    EXPECT_TRUE(debug.contains("contains itself"));
+}
+
+// Broken files: a clear message naming the file and the place; what is sound still loads.
+TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
+    struct Case {
+        const char* text;
+        std::vector<const char*> expected;  // fragments of one report line
+        const char* stillLoads;             // a symbol that must load anyway, or null
+    };
+    const Case cases[] = {
+        {"{\n  \"symbols\": {\n    \"A\": {\"frames\": 2,,}\n  }\n}",
+         {"broken.json", "line 3", "not valid JSON"},
+         nullptr},
+        {R"({"symbols": {"A": {"frames": "two"}, "B": {}}})",
+         {"broken.json", "symbol \"A\"", "\"frames\" must be a number"},
+         "B"},
+        {R"({"symbols": {"A": {"children": [{"name": "x", "shape": {"rect": [1, 2, 3]}}]}}})",
+         {"symbol \"A\", child 1 (\"x\")", "\"rect\" needs a list of 4 numbers"},
+         "A"},
+        {R"({"symbols": {"A": {"children": [{}, {"shap": {}}]}}})", {"child 2", "unknown key \"shap\""}, "A"},
+        {R"({"symbols": {"A": {"children": [{"shape": {"path": "M 0 0 L 5", "fill": "#fff"}}]}}})",
+         {"child 1", "\"L\" needs x y", "character"},
+         "A"},
+        {R"({"symbols": {"A": {"children": [{"shape": [{"circle": [0, 0, 5]}]}]}}})",
+         {"item 1", "draws nothing"},
+         "A"},
+        {R"({"symbols": {"A": {"children": [{"text": "hi", "textColor": "blue"}]}}})",
+         {"\"textColor\" must be a colour"},
+         "A"},
+        {R"({"symbols": {"A": {"frames": 2, "children": [{"frames": [1, 5]}]}}})",
+         {"uses frame 5 but has only 2"},
+         "A"},
+        {R"({"symbols": {"A": {"labels": {"idle": 0}}}})", {"label \"idle\" needs a frame number"}, "A"},
+        {R"({"symbols": {"A": {}, "A": {"frames": 3}}})", {"key \"A\" appears twice"}, "A"},
+        {R"([1, 2])", {"broken.json", "one object"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        DebugCapture debug;
+        auto lib = SymbolLibrary::make();
+        EXPECT_FALSE(lib->loadText(c.text, "broken.json")) << c.text;
+        bool found = false;
+        for (const auto& line : lib->problems()) {
+            bool all = line.find("broken.json") == 0;
+            for (const char* f : c.expected) all = all && line.find(f) != std::string::npos;
+            found = found || all;
+        }
+        EXPECT_TRUE(found) << c.text
+                           << "\nfirst report: " << (lib->problems().empty() ? "none" : lib->problems()[0]);
+        EXPECT_EQ(debug.lines().size(), lib->problems().size()) << "every report reaches the debug output";
+        if (c.stillLoads) {
+            EXPECT_TRUE(lib->has(c.stillLoads)) << c.text;
+        }
+    }
+
+    // Across files: the first definition counts.
+    auto lib = SymbolLibrary::make();
+    DebugCapture debug;
+    lib->loadText(R"({"symbols": {"A": {"frames": 2}}})", "one.json");
+    EXPECT_FALSE(lib->loadText(R"({"symbols": {"A": {"frames": 3}}})", "two.json"));
+    EXPECT_TRUE(debug.contains("two.json: symbol \"A\": already defined in one.json"));
+    EXPECT_EQ(lib->create("A")->totalFrames(), 2);
+    EXPECT_FALSE(lib->loadFile("/nonexistent/library.json"));
+    EXPECT_FALSE(lib->loadFolder("/nonexistent"));
+}
+
+TEST(ClassRegistry, FindsClassesByNameAndType) {
+    struct Driver : Container {};
+    ClassRegistry reg;
+    reg.add<DisplayObject>("Main", [] { return std::make_shared<Driver>(); });
+    reg.add<std::string>("info.AppDomainID", [] { return std::make_shared<std::string>("ID"); });
+    auto main = reg.create<DisplayObject>("Main");
+    EXPECT_TRUE(std::dynamic_pointer_cast<Driver>(main));
+    EXPECT_NE(reg.create<DisplayObject>("Main"), main) << "a fresh instance each time";
+    EXPECT_EQ(*reg.create<std::string>("info.AppDomainID"), "ID");
+    EXPECT_EQ(reg.create<std::string>("Main"), nullptr) << "asked as another type";
+    EXPECT_EQ(reg.create<DisplayObject>("Missing"), nullptr);
+}
