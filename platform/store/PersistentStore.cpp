@@ -1,0 +1,120 @@
+#include "platform/store/PersistentStore.h"
+
+#include <map>
+
+#include "platform/host/DebugOutput.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+// The saved image: the data wrapped with a mark that says whose it is, so that a foreign file
+// at our path is recognised and not taken for a save.
+constexpr const char* FORMAT = "vandrosk-store";
+constexpr int VERSION = 1;
+
+std::shared_ptr<StoreMedium>& defaultMedium() {
+    static std::shared_ptr<StoreMedium> m;
+    return m;
+}
+
+std::map<std::string, std::unique_ptr<PersistentStore>>& openStores() {
+    static std::map<std::string, std::unique_ptr<PersistentStore>> s;
+    return s;
+}
+
+}  // namespace
+
+PersistentStore::PersistentStore(std::string name, std::shared_ptr<StoreMedium> medium)
+    : name_(std::move(name)), medium_(std::move(medium)) {}
+
+PersistentStore& PersistentStore::getLocal(const std::string& name) {
+    auto& stores = openStores();
+    auto it = stores.find(name);
+    if (it != stores.end()) return *it->second;
+    auto& m = defaultMedium();
+    if (!m) m = std::make_shared<FileStoreMedium>(FileStoreMedium::defaultFolder());
+    return *stores.emplace(name, std::make_unique<PersistentStore>(name, m)).first->second;
+}
+
+void PersistentStore::setDefaultMedium(std::shared_ptr<StoreMedium> medium) {
+    defaultMedium() = std::move(medium);
+}
+
+bool PersistentStore::flushAll() {
+    bool ok = true;
+    for (auto& [name, store] : openStores()) ok = store->flush() && ok;
+    return ok;
+}
+
+void PersistentStore::closeAll() {
+    openStores().clear();
+}
+
+json& PersistentStore::data() {
+    if (!loaded_) load();
+    return data_;
+}
+
+void PersistentStore::load() {
+    loaded_ = true;
+    data_ = json::object();
+    if (!medium_) return;
+    const StoreMedium::Read r = medium_->read(name_);
+    std::string why = r.error;
+    if (r.found) {
+        const json image = json::parse(r.bytes, nullptr, false);
+        auto field = [&](const char* key) {
+            return image.is_object() && image.contains(key) ? image[key] : json();
+        };
+        if (image.is_discarded()) {
+            why = "it is not complete JSON (cut short or damaged)";
+        } else if (field("format") != FORMAT || field("store") != name_ || !field("data").is_object() ||
+                   !field("version").is_number_integer()) {
+            why = "it is not a save of this store";
+        } else if (field("version").get<long long>() > VERSION) {
+            why = "it was written by a newer version of the game";
+        } else {
+            data_ = image["data"];
+            return;
+        }
+    }
+    if (why.empty()) return;  // nothing saved yet
+    std::string movedTo, error;
+    const std::string where = medium_->where(name_);
+    std::string line = "the saved data " + where + " cannot be used: " + why + "; ";
+    if (r.found && medium_->setAside(name_, movedTo, error))
+        line += "it was kept as " + movedTo + ", and the game starts without it";
+    else
+        line += "the game starts without it" + (error.empty() ? std::string() : " (" + error + ")");
+    DebugOutput::reportOnce("store-unreadable:" + where, line);
+}
+
+bool PersistentStore::flush() {
+    if (!loaded_) load();  // never overwrite a save that was not even read
+    std::string error;
+    if (!data_.is_object()) {
+        error = "its data is not a record";
+    } else if (medium_) {
+        const json image = {{"format", FORMAT}, {"version", VERSION}, {"store", name_}, {"data", data_}};
+        // Texts that are not valid UTF-8 are written with replacement characters, not refused.
+        if (medium_->write(name_, image.dump(-1, ' ', false, json::error_handler_t::replace) + "\n", error))
+            return true;
+    } else {
+        error = "it has nowhere to go";
+    }
+    DebugOutput::write("saving " + name_ + " failed: " + error);
+    return false;
+}
+
+bool PersistentStore::clear() {
+    loaded_ = true;
+    data_ = json::object();
+    std::string error;
+    if (!medium_ || medium_->remove(name_, error)) return true;
+    DebugOutput::write("clearing " + name_ + " failed: " + error);
+    return false;
+}
+
+}  // namespace platform
