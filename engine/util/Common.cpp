@@ -4,12 +4,31 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/events/Event.h"
+#include "platform/time/Random.h"
 
 namespace engine {
 
 double Common::getDist(double x1, double y1, double x2, double y2) {
     double dx = x1 - x2, dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
+}
+
+double Common::randomNumber(int min, int max) {
+    return std::floor(platform::Random::current().next() * (1.0 + max - min)) + min;
+}
+
+void Common::waitForEnd(const platform::ClipPtr& clip, bool removeSelf, std::function<void()> callback) {
+    if (!clip) return;
+    auto id = std::make_shared<platform::ListenerId>(0);
+    platform::Clip* raw = clip.get();
+    *id = clip->addEventListener(platform::Event::ENTER_FRAME,
+                                 [raw, id, removeSelf, callback](platform::Event&) {
+                                     if (raw->currentFrame() != raw->totalFrames()) return;
+                                     auto keep = raw->self();
+                                     raw->removeEventListener(*id);
+                                     if (removeSelf) remove(raw);
+                                     if (callback) callback();
+                                 });
 }
 
 void Common::remove(const std::shared_ptr<platform::DisplayObject>& object) {

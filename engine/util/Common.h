@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/rules/InteractionResult.h"
+#include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayObject.h"
 
@@ -15,6 +19,26 @@ class Common {
 
     // The straight-line distance between two points.
     static double getDist(double x1, double y1, double x2, double y2);
+
+    // Every whole number from min to max, both included, equally likely (held in a real).
+    static double randomNumber(int min, int max);
+
+    // Plays the sound symbol once as an effect at its volume, unless the stored switch `effectsMuted`
+    // is set (read on every call). A sound the library lacks is skipped and reported once.
+    static void playSound(const SoundInfo& info);
+    // The sound manager's global mute: effects, ambient loops and music.
+    static void muteAll();
+    static void unmuteAll();
+
+    // A new instance of the library symbol; a symbol the library lacks gives an empty clip and is
+    // reported once.
+    static platform::ClipPtr getClipFromName(const std::string& name);
+
+    // Calls back once the clip stands on its last frame, tested on each of its frame events from the
+    // next one on; with removeSelf the clip leaves its parent first. The clip is neither stopped nor
+    // started.
+    static void waitForEnd(const platform::ClipPtr& clip, bool removeSelf = false,
+                           std::function<void()> callback = nullptr);
 
     // Takes the object out of its parent; nothing when it is null or has no parent.
     static void remove(const std::shared_ptr<platform::DisplayObject>& object);
