@@ -4,6 +4,8 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/events/Event.h"
+#include "platform/events/PointerEvent.h"
+#include "platform/host/LinkOpener.h"
 #include "platform/time/Random.h"
 
 namespace engine {
@@ -11,6 +13,20 @@ namespace engine {
 double Common::getDist(double x1, double y1, double x2, double y2) {
     double dx = x1 - x2, dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
+}
+
+void Common::createLink(platform::DisplayObject& target, const std::string& url,
+                        std::shared_ptr<AnalyticsTracker> tracker) {
+    std::string address = url.find("://") == std::string::npos ? "http://" + url : url;
+    target.setButtonMode(true);
+    target.addEventListener(platform::PointerEvent::CLICK, [address, tracker](platform::Event&) {
+        if (tracker) tracker->trackEvent("Click Link", address);
+        openLink(address);
+    });
+}
+
+void Common::openLink(const std::string& url) {
+    platform::LinkOpener::current().open(url);
 }
 
 double Common::randomNumber(int min, int max) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/rules/InteractionResult.h"
+#include "engine/util/AnalyticsTracker.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 #include "platform/display/DisplayObject.h"
@@ -19,6 +20,13 @@ class Common {
 
     // The straight-line distance between two points.
     static double getDist(double x1, double y1, double x2, double y2);
+
+    // Makes the target a link: a click opens the address in a new window, after sending
+    // ("Click Link", address) to the tracker when one is given. "http://" goes in front of an address
+    // that holds no "://", once, when the link is made.
+    static void createLink(platform::DisplayObject& target, const std::string& url,
+                           std::shared_ptr<AnalyticsTracker> tracker = nullptr);
+    static void openLink(const std::string& url);
 
     // Every whole number from min to max, both included, equally likely (held in a real).
     static double randomNumber(int min, int max);

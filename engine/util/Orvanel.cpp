@@ -16,18 +16,19 @@ const std::vector<std::string>& Orvanel::INGREDIENTS() {
 
 namespace {
 
+void localModule(const std::string&, std::function<void(std::shared_ptr<OrvanelModule>)> done) {
+    done(std::make_shared<LocalOrvanelModule>());
+}
+
 Orvanel::ModuleSource& moduleSource() {
-    static Orvanel::ModuleSource source = [](const std::string&,
-                                             std::function<void(std::shared_ptr<OrvanelModule>)> done) {
-        done(std::make_shared<LocalOrvanelModule>());
-    };
+    static Orvanel::ModuleSource source = localModule;
     return source;
 }
 
 }  // namespace
 
 void Orvanel::setModuleSource(ModuleSource source) {
-    if (source) moduleSource() = std::move(source);
+    moduleSource() = source ? std::move(source) : localModule;
 }
 
 void Orvanel::connectToOrva(std::function<void()> callback, platform::Stage*,

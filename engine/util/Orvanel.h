@@ -53,7 +53,8 @@ class Orvanel {
     static constexpr const char* GAME_COMPLETED = "GameCompleted";
 
     // Where the service module comes from: given the address, it hands over the module, or null when
-    // it cannot; it may answer later or never. The default hands over the local stand-in at once.
+    // it cannot; it may answer later or never. The default (also set by null) hands over the local
+    // stand-in at once.
     using ModuleSource = std::function<void(const std::string& address,
                                             std::function<void(std::shared_ptr<OrvanelModule>)> done)>;
     static void setModuleSource(ModuleSource source);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+
+#include "../support/EngineFixtures.h"
 
 #include "engine/util/Common.h"
 #include "platform/display/Container.h"
+#include "platform/events/PointerEvent.h"
+#include "platform/host/LinkOpener.h"
+#include "platform/time/Random.h"
 
 using engine::Common;
 using platform::Container;
@@ -67,4 +73,85 @@ TEST(Common, KeepOnTopAfterAnyAdditionInside) {
     container->setChildIndex(panel.get(), 0);
     screen->addChild(std::make_shared<Container>());
     EXPECT_EQ(container->getChildIndex(panel.get()), container->numChildren() - 1);
+}
+
+TEST(Common, RandomNumberCoversTheWholeInclusiveRange) {
+    platform::Random::setSeed(7);
+    struct Case {
+        int min, max;
+    } cases[] = {{8, 10}, {0, 0}, {0, 3}, {-2, 2}};
+    for (const auto& c : cases) {
+        std::set<double> seen;
+        for (int i = 0; i < 400; ++i) {
+            double r = Common::randomNumber(c.min, c.max);
+            EXPECT_EQ(r, std::floor(r));
+            EXPECT_GE(r, c.min);
+            EXPECT_LE(r, c.max);
+            seen.insert(r);
+        }
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.max - c.min + 1)) << c.min << ".." << c.max;
+    }
+}
+
+TEST(Common, WaitForEndCallsBackOnceOnTheLastFrame) {
+    fixtures::Frames frames;
+    auto parent = std::make_shared<Container>();
+    auto clip = fixtures::clip(4);
+    parent->addChild(clip);
+    std::vector<bool> parentedAtCallback;
+    clip->gotoAndStop(4);  // already there: the first test is on the next frame event
+    Common::waitForEnd(clip, true, [&] { parentedAtCallback.push_back(clip->parent() != nullptr); });
+    EXPECT_TRUE(parentedAtCallback.empty());
+    frames.run(3);
+    EXPECT_EQ(parentedAtCallback, std::vector<bool>{false});
+
+    // A clip that halts before its last frame never calls back.
+    auto halted = fixtures::clip(4);
+    int calls = 0;
+    halted->gotoAndStop(2);
+    Common::waitForEnd(halted, false, [&] { ++calls; });
+    frames.run(5);
+    EXPECT_EQ(calls, 0);
+    halted->gotoAndStop(4);
+    frames.run(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(halted->currentFrame(), 4);
+}
+
+TEST(Common, LinksOpenTheCompletedAddressAndTellTheTrackerWhenThereIsOne) {
+    struct Tracker : engine::AnalyticsTracker {
+        std::vector<std::string> events;
+        void trackEvent(const std::string& category, const std::string& action,
+                        const std::string& label) override {
+            events.push_back(category + "|" + action + "|" + label);
+        }
+    };
+    auto opener = std::make_shared<platform::RecordingLinkOpener>();
+    platform::LinkOpener::install(opener);
+    auto tracker = std::make_shared<Tracker>();
+    struct Case {
+        const char* url;
+        const char* opened;
+    } cases[] = {
+        {"www.maker.example/games", "http://www.maker.example/games"},
+        {"https://maker.example", "https://maker.example"},
+        {"market://details?id=com.maker.game", "market://details?id=com.maker.game"},
+    };
+    for (const auto& c : cases) {
+        for (bool tracked : {false, true}) {
+            opener->opened.clear();
+            tracker->events.clear();
+            Container button;
+            Common::createLink(button, c.url, tracked ? tracker : nullptr);
+            EXPECT_TRUE(opener->opened.empty());
+            button.dispatchEvent(platform::PointerEvent(platform::PointerEvent::CLICK, 0, 0));
+            EXPECT_EQ(opener->opened, std::vector<std::string>{c.opened});
+            if (tracked) {
+                EXPECT_EQ(tracker->events,
+                          std::vector<std::string>{std::string("Click Link|") + c.opened + "|"});
+            } else {
+                EXPECT_TRUE(tracker->events.empty());
+            }
+        }
+    }
 }
