@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "platform/assets/SymbolLibrary.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/events/Event.h"
 #include "platform/events/PointerEvent.h"
+#include "platform/host/DebugOutput.h"
 #include "platform/host/LinkOpener.h"
 #include "platform/time/Random.h"
 
@@ -13,6 +15,12 @@ namespace engine {
 double Common::getDist(double x1, double y1, double x2, double y2) {
     double dx = x1 - x2, dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
+}
+
+platform::ClipPtr Common::getClipFromName(const std::string& name) {
+    if (auto library = platform::SymbolLibrary::current()) return library->create(name);
+    platform::DebugOutput::reportOnce("symbol:" + name, "no art library is loaded: symbol \"" + name + "\" is empty");
+    return std::make_shared<platform::Clip>();
 }
 
 void Common::createLink(platform::DisplayObject& target, const std::string& url,
