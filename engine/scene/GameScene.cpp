@@ -7,11 +7,11 @@
 #include "engine/rules/CustomEvent.h"
 #include "engine/rules/Enumerations.h"
 #include "engine/util/Save.h"
-#include "engine/util/SceneSounds.h"
 #include "engine/util/VersionType.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
 #include "platform/host/DebugOutput.h"
+#include "platform/sound/SoundManager.h"
 
 namespace engine {
 
@@ -55,7 +55,6 @@ GameScene::GameScene(int id, std::shared_ptr<MainCharacter> mainCharacter, platf
       highScale(high),
       loops(std::move(sceneLoops)),
       mainCharacter_(std::move(mainCharacter)) {
-    for (const auto& loop : loops) SceneSounds::registerLoop(loop.sound, loopName(loop));
     for (const char* name : {"polyMap", "boundsClip"}) {
         if (auto child = artChild(name)) child->setVisible(false);
     }
@@ -100,10 +99,6 @@ void GameScene::initItem(const SceneItemPtr& item) {
     if (!item) return;
     addChild(item);
     sceneItems.push_back(item);
-}
-
-std::string GameScene::loopName(const SoundInfo& loop) const {
-    return loop.sound + std::to_string(ID);
 }
 
 // ---- walkable area ----
@@ -277,7 +272,14 @@ void GameScene::runEntry() {
     }
     pc.setScale();
     onMoveCharacter();
-    for (const auto& loop : loops) SceneSounds::playLoop(loopName(loop), loop.volume);
+    for (const auto& loop : loops) {
+        platform::SoundManager::PlayOptions options;
+        options.volume = loop.volume;
+        options.loops = platform::SoundManager::LOOP_FOREVER;
+        options.allowMultiple = true;
+        options.noRestart = true;
+        platform::SoundManager::current().play(loop.sound, options);
+    }
     if (auto overlay = theScene->getChildByName("overlay")) theScene->addChild(overlay);
 }
 
@@ -291,7 +293,7 @@ void GameScene::exitScene() {
             followingCharacter_ = false;
         }
     }
-    for (const auto& loop : loops) SceneSounds::pauseLoop(loopName(loop));
+    for (const auto& loop : loops) platform::SoundManager::current().pause(loop.sound);
 }
 
 void GameScene::setHints(bool on) {

@@ -28,6 +28,10 @@ class MainCharacter;
 //   whose drawn shape is the ground;
 // - `boundsClip`: its size is the scene's extent;
 // - `overlay`: the foreground, kept above the player character.
+//
+// Ambient loops play under their sound's own name: only the current scene plays its loops, its
+// exit pauses them, and the next play of a paused name starts it afresh, so one name per sound
+// serves every scene.
 class GameScene : public platform::Container {
   public:
     // The ground found for a point: the polygon and the walkable point on it.
@@ -67,9 +71,6 @@ class GameScene : public platform::Container {
     std::optional<Ground> getNearestPolyWithPoint(double x, double y) const;
     // The first polygon whose drawn shape holds the point (scene-art coordinates), or null.
     std::shared_ptr<platform::DisplayObject> getPolyAtPoint(double x, double y) const;
-
-    // The registered name of a loop of this scene ("Ocean_Loop" in scene 4: "Ocean_Loop4").
-    std::string loopName(const SoundInfo& loop) const;
 
     int ID;
     platform::ClipPtr theScene;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/util/Save.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/events/Event.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/host/LinkOpener.h"
+#include "platform/sound/SoundManager.h"
 #include "platform/time/Random.h"
 
 namespace engine {
@@ -17,9 +19,28 @@ double Common::getDist(double x1, double y1, double x2, double y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+void Common::playSound(const SoundInfo& info) {
+    if (Save::flag("effectsMuted")) return;
+    // Several plays of one effect overlap rather than cut each other off; a name the host did not
+    // load is reported once by the manager and plays nothing.
+    platform::SoundManager::PlayOptions options;
+    options.volume = info.volume;
+    options.allowMultiple = true;
+    platform::SoundManager::current().play(info.sound, options);
+}
+
+void Common::muteAll() {
+    platform::SoundManager::current().muteAll();
+}
+
+void Common::unmuteAll() {
+    platform::SoundManager::current().unmuteAll();
+}
+
 platform::ClipPtr Common::getClipFromName(const std::string& name) {
     if (auto library = platform::SymbolLibrary::current()) return library->create(name);
-    platform::DebugOutput::reportOnce("symbol:" + name, "no art library is loaded: symbol \"" + name + "\" is empty");
+    platform::DebugOutput::reportOnce("symbol:" + name,
+                                      "no art library is loaded: symbol \"" + name + "\" is empty");
     return std::make_shared<platform::Clip>();
 }
 

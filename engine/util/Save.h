@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace platform {
+class PersistentStore;
+}
+
 namespace engine {
 
 // The handle of the local persistent store that holds the whole game, its progress flags and its
@@ -15,6 +19,8 @@ class Save {
 
     static constexpr const char* STORE_NAME = "ivbiOqkpGGYGO";
 
+    // The store itself.
+    static platform::PersistentStore& userData();
     // Every saved key.
     static nlohmann::json& data();
     // A key that was never written (or holds no Boolean) reads as false.

@@ -417,6 +417,7 @@ TEST(GameScene, LoadingRestoresEachObjectAndLeavesTheRestAsBuilt) {
 }
 
 TEST(GameScene, SaveAndLoadGoThroughTheStore) {
+    fixtures::MemoryStore store;
     World w;
     auto art = asContainer(w.art.art);
     auto boat = object(art, "Boat", 100, 100);
@@ -428,4 +429,23 @@ TEST(GameScene, SaveAndLoadGoThroughTheStore) {
     boat->state = "Sunk";
     w.scene->loadScene();
     EXPECT_EQ(boat->state, "Sailed");
+}
+
+TEST(GameScene, EntryStartsTheLoopsAndExitPausesThem) {
+    fixtures::MemoryStore store;
+    fixtures::Sounds sounds({"Ocean_Loop", "Seagulls_Loop"});
+    World w;
+    w.scene = std::make_shared<GameScene>(
+        SceneID::HARBOUR, w.pc, w.art.art, 500, 800,
+        std::vector<SoundInfo>{SoundInfo("Ocean_Loop", 0.2), SoundInfo("Seagulls_Loop", 0.2)});
+    w.show();
+    EXPECT_EQ(sounds.played(), (std::vector<std::string>{"Ocean_Loop@0.20", "Seagulls_Loop@0.20"}));
+    for (const auto& c : sounds.out->callsOf("play")) EXPECT_EQ(c.plays, 0);  // without end
+    w.scene->enterScene("");  // entering again does not restart a playing loop
+    EXPECT_EQ(sounds.played().size(), 2u);
+    w.scene->exitScene();
+    EXPECT_FALSE(sounds.manager.isPlaying("Ocean_Loop"));
+    EXPECT_FALSE(sounds.manager.isPlaying("Seagulls_Loop"));
+    w.scene->enterScene("");
+    EXPECT_TRUE(sounds.manager.isPlaying("Ocean_Loop"));
 }

@@ -248,3 +248,24 @@ TEST(SceneItem, AnimationResultsFollowTheActionEndAndAReplacedAnimationEndsOnce)
     EXPECT_EQ(heard.results[1]->item, item);
     EXPECT_TRUE(heard.results[1]->results.sameListAs(results));
 }
+
+// Sounds are tested after each step against the frame then shown.
+TEST(SceneItem, AnimationSoundsPlayWhenTheSteppingLandsOnTheirFrame) {
+    fixtures::MemoryStore store;
+    fixtures::Sounds sounds({"Start_Sound", "Mid_Sound", "End_Sound", "Label_Sound"});
+    fixtures::Frames frames;
+    auto item = plain(clip(10, {{"creak", 4}}));
+    std::vector<AnimationSound> keyed = {
+        AnimationSound(SoundInfo("Start_Sound"), 2), AnimationSound(SoundInfo("Mid_Sound", 0.5), 3),
+        AnimationSound(SoundInfo("Label_Sound"), "creak"), AnimationSound(SoundInfo("End_Sound"), 5)};
+    item->doAnimation(Animation(2, 5, nullptr, false, keyed));
+    frames.run(10);
+    EXPECT_EQ(sounds.played(),
+              (std::vector<std::string>{"Mid_Sound@0.50", "Label_Sound@1.00", "End_Sound@1.00"}));
+
+    // A start frame that is already the end: the first step leaves the clip there.
+    sounds.out->clear();
+    item->doAnimation(Animation(2, 2, nullptr, false, keyed));
+    frames.run(3);
+    EXPECT_EQ(sounds.played(), (std::vector<std::string>{"Start_Sound@1.00"}));
+}

@@ -12,6 +12,10 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Timeline.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/sound/RecordingSoundBackend.h"
+#include "platform/sound/SoundManager.h"
+#include "platform/store/PersistentStore.h"
+#include "platform/store/StoreMedium.h"
 #include "platform/time/FrameClock.h"
 
 namespace fixtures {
@@ -87,6 +91,40 @@ struct Frames {
                       [] { platform::EventDispatcher::broadcast(platform::Event::ENTER_FRAME); });
     }
     void run(int n = 1) { clock.runFrames(n); }
+};
+
+// Stores opened while this lives are kept on a simulated device in memory, never on the disk.
+struct MemoryStore {
+    std::shared_ptr<platform::MemoryStoreMedium> device = std::make_shared<platform::MemoryStoreMedium>();
+    MemoryStore() {
+        platform::PersistentStore::closeAll();
+        platform::PersistentStore::setDefaultMedium(device);
+    }
+    ~MemoryStore() { platform::PersistentStore::closeAll(); }
+    // Forgets the open stores, as a new run of the game would.
+    void restart() { platform::PersistentStore::closeAll(); }
+};
+
+// A sound manager that records what plays; every named sound is a short or a long sample.
+struct Sounds {
+    std::shared_ptr<platform::RecordingSoundBackend> out =
+        std::make_shared<platform::RecordingSoundBackend>();
+    platform::SoundManager manager{out};
+    explicit Sounds(std::vector<std::string> names) {
+        for (const auto& name : names) {
+            auto s = std::make_shared<platform::SoundSample>();
+            s->rate = 1000;
+            s->data.assign(200, 0.5f);
+            manager.addSound(name, s);
+        }
+    }
+    // "name@volume" for every play so far.
+    std::vector<std::string> played() const {
+        std::vector<std::string> r;
+        for (const auto& c : out->callsOf("play"))
+            r.push_back(c.label + "@" + std::to_string(c.volume).substr(0, 4));
+        return r;
+    }
 };
 
 }  // namespace fixtures

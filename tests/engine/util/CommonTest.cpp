@@ -6,8 +6,10 @@
 #include "../support/EngineFixtures.h"
 
 #include "engine/util/Common.h"
+#include "engine/util/Save.h"
 #include "platform/display/Container.h"
 #include "platform/events/PointerEvent.h"
+#include "platform/host/DebugOutput.h"
 #include "platform/host/LinkOpener.h"
 #include "platform/time/Random.h"
 
@@ -154,4 +156,41 @@ TEST(Common, LinksOpenTheCompletedAddressAndTellTheTrackerWhenThereIsOne) {
             }
         }
     }
+}
+
+TEST(Common, PlaySoundPlaysEffectsUnlessTheyAreSwitchedOff) {
+    fixtures::MemoryStore store;
+    fixtures::Sounds sounds({"Ding_Sound", "Ocean_Loop"});
+    Common::playSound(engine::SoundInfo("Ding_Sound", 0.3));
+    Common::playSound(engine::SoundInfo("Ding_Sound"));  // overlaps the first, does not cut it off
+    EXPECT_EQ(sounds.played(), (std::vector<std::string>{"Ding_Sound@0.30", "Ding_Sound@1.00"}));
+    EXPECT_EQ(sounds.out->callsOf("stop").size(), 0u);
+
+    engine::Save::data()["effectsMuted"] = true;  // read on every call
+    Common::playSound(engine::SoundInfo("Ding_Sound"));
+    EXPECT_EQ(sounds.played().size(), 2u);
+    engine::Save::data()["effectsMuted"] = false;
+
+    platform::DebugCapture debug;
+    Common::playSound(engine::SoundInfo("Missing_Sound"));
+    Common::playSound(engine::SoundInfo("Missing_Sound"));
+    EXPECT_EQ(sounds.played().size(), 2u);
+    EXPECT_EQ(debug.lines().size(), 1u);
+
+    // The global mute also silences what is not an effect.
+    sounds.manager.play("Ocean_Loop", 0.5);
+    Common::muteAll();
+    EXPECT_TRUE(sounds.manager.muted());
+    EXPECT_TRUE(sounds.out->audible().empty());
+    Common::unmuteAll();
+    EXPECT_FALSE(sounds.out->audible().empty());
+}
+
+TEST(Common, AMissingSymbolGivesAnEmptyClip) {
+    platform::DebugCapture debug;
+    auto clip = Common::getClipFromName("Item_Inventory_Nothing");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->numChildren(), 0);
+    Common::getClipFromName("Item_Inventory_Nothing");
+    EXPECT_EQ(debug.lines().size(), 1u);
 }

@@ -62,6 +62,7 @@ struct Connection {
 }  // namespace
 
 TEST(Orvanel, SubmitsNothingWhileUnconnected) {
+    fixtures::MemoryStore store;
     Orvanel::orvaConnected = false;
     engine::Save::data()["Banana"] = true;
     engine::Save::data()["completed"] = true;
@@ -74,6 +75,7 @@ TEST(Orvanel, SubmitsNothingWhileUnconnected) {
 }
 
 TEST(Orvanel, CallsBackAfterConnectingAndSubmitsTheEarnedStatistics) {
+    fixtures::MemoryStore store;
     fixtures::Frames frames;
     Connection c;
     c.start({{"orvanel_api_path", ""}});
