@@ -47,6 +47,12 @@ EventListener listenerOf(const std::shared_ptr<T>& owner) {
     return {std::move(fn), {raw, platform::memberKey<Member>()}, owner};
 }
 
+// The identity of a member listener, for removing it: listenerKey<&Main::onReady>(this).
+template <auto Member>
+EventListener listenerKey(const void* object) {
+    return {nullptr, {object, platform::memberKey<Member>()}, {}};
+}
+
 // A free function or closure as a listener, with an identity of the caller's choosing.
 inline EventListener listenerOf(const void* identity, platform::Listener fn,
                                 std::weak_ptr<const void> owner = {}) {

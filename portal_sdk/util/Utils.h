@@ -1,10 +1,28 @@
 #pragma once
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "portal_sdk/util/Dynamic.h"
 
 namespace portal_sdk {
+
+// The error of a relative address that climbs above its base's root.
+class URIError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Resolves a path against the address that the hosting application shows, or against an explicit
+// base (counted only when it is a text). Outside the remote security sandbox, or with no base, the
+// path comes back unchanged. Writes its steps to the debug output, passwords masked. Throws
+// URIError for "../" against the root; listeners and timer handlers that call it are run by the
+// platform, which catches such an error and writes it to the debug output.
+// A public variable: other code may replace the function.
+using AbsoluteURIFunction = std::function<Text(const Text& path, const Value& base)>;
+extern AbsoluteURIFunction absoluteURI;
+Text resolveAbsoluteURI(const Text& path, const Value& base = Value());
 
 // The SDK's address utility, one object for the run.
 class Utils {
@@ -21,7 +39,7 @@ class Utils {
 
     static Utils& instance();
 
-    // The path resolved against the address the hosting application shows, or the path unchanged.
+    // absoluteURI of the path with no explicit base.
     Text getAbsoluteURI(const Text& path);
 };
 

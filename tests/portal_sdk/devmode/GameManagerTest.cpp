@@ -57,7 +57,7 @@ TEST(GameManager, ReadyWithinInitAndGameReady250msLater) {
     EXPECT_FALSE(TelvarinAPI::ready());
     TelvarinAPI::addEventListener(GameManagerEvent::GAME_READY, driver->self());
     TelvarinAPI::addEventListener(GameManagerEvent::GAME_READY, driver->self());  // one registration
-    TelvarinGameManager().addEventListener(GameManagerEvent::READY, driver->self());
+    TelvarinGameManager().addEventListener(GameManagerEvent::READY, driver->self(), false, 0, true);
     TelvarinAPI::init(stage);
     EXPECT_EQ(driver->heard, (std::vector<std::string>{"gamemanager_ready@0 ready"}));
     EXPECT_EQ(stage->numChildren(), 0);
@@ -75,8 +75,8 @@ TEST(GameManager, EachInitGivesItsOwnPairOfEvents) {
     FrameClock clock(1000);
     auto driver = makeDriver(clock);
     auto& manager = TelvarinGameManager();
-    manager.addEventListener(GameManagerEvent::READY, driver->self());
-    manager.addEventListener(GameManagerEvent::GAME_READY, driver->self());
+    manager.addEventListener(GameManagerEvent::READY, driver->self(), false, 0, true);
+    manager.addEventListener(GameManagerEvent::GAME_READY, driver->self(), false, 0, true);
     manager.init(nullptr);  // a null container is as good as the stage
     clock.advance(100);
     manager.init(nullptr);
