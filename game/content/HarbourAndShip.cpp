@@ -203,7 +203,7 @@ void ContentTables::buildHarbourAndShip() {
             .byDefault({says(ME, "A cannon. I've always wanted to fire one of these.")}));
     add(object(SceneID::DECK, "ChestDeck", "Chest", STANDARD, "decor_Chest")
             .rules({when({is("ChestDeck", "Open")},
-                         {says(ME, "It's open. I'm done fiddling with that chest.")})})
+                         {says(ME, "It's open. No more fiddling with locks required.")})})
             .byDefault({says(ME, "Locked tight. There must be a key for it somewhere.")}));
     add(object(SceneID::DECK, "CantGoHere", "Top Decks", INVISIBLE, "cantGoHere")
             .notWalkedTo()
