@@ -14,9 +14,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from artlib.lib import Library, write_files  # noqa: E402
-from art import hero, hud, screens  # noqa: E402
+from art import hero, hud, items, overlays, screens  # noqa: E402
 
-MODULES = [hero, hud, screens]
+MODULES = [hero, hud, screens, items, overlays]
 
 
 def build():
