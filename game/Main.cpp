@@ -1,0 +1,211 @@
+#include "game/Main.h"
+
+#include "engine/util/Common.h"
+#include "engine/util/Orvanel.h"
+#include "engine/util/Save.h"
+#include "engine/util/ScreenSizes.h"
+#include "game/Links.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/host/HostInfo.h"
+#include "platform/sound/SoundManager.h"
+
+namespace game {
+
+using engine::Common;
+using engine::ScreenSizes;
+
+Main::Main() : content_(std::make_unique<ContentTables>()) {
+    // Not on the stage yet: a shared object only becomes reachable from the stage once a host adds it.
+    addedListener_ =
+        addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event& e) { onAddedToStage(e); });
+}
+
+Main::~Main() {
+    if (auto stage = stageRef_.lock()) {
+        stage->removeEventListener(platform::Event::DEACTIVATE, {this, 1});
+        stage->removeEventListener(platform::Event::ACTIVATE, {this, 2});
+        stage->removeEventListener(platform::Event::RESIZE, {this, 3});
+    }
+    removeListeners();
+    messageTimer_.kill();
+    endingTimer_.kill();
+}
+
+void Main::onAddedToStage(platform::Event& e) {
+    if (e.target() != this) return;
+    init(&e);
+}
+
+void Main::init(platform::Event* event) {
+    if (event) removeEventListener(addedListener_);
+    auto* stage = this->stage();
+    if (!stage || stage_) return;
+    stage_ = stage;
+    stageRef_ = std::static_pointer_cast<platform::Stage>(stage->self());
+    // Single touches arrive as pointer press, release and click; gestures are not used.
+    stage->setInputMode(platform::InputMode::TouchPoint);
+    stage->setScaleMode(platform::StageScaleMode::NoScale);
+    stage->setAlign(platform::StageAlign::TopLeft);
+    platform::ListenerOptions o;
+    o.key = {this, 1};
+    stage->addEventListener(
+        platform::Event::DEACTIVATE, [this](platform::Event& e) { deactivate(&e); }, o);
+    o.key = {this, 2};
+    stage->addEventListener(
+        platform::Event::ACTIVATE, [this](platform::Event& e) { activate(&e); }, o);
+    o.key = {this, 3};
+    stage->addEventListener(
+        platform::Event::RESIZE, [this](platform::Event& e) { onResizeApp(e); }, o);
+    beforeSplash();
+    showSplash();
+}
+
+void Main::onResizeApp(platform::Event&) {
+    onResize();
+}
+
+void Main::onResize() {
+    if (!stage_) return;
+    const double w = stage_->stageWidth(), h = stage_->stageHeight();
+    const double scale = h / DESIGN_HEIGHT;
+    ScreenSizes::scaleFactor = scale;
+    setScale(scale);
+    const double offsetY = (h - DESIGN_HEIGHT * scale) / 2;
+    const double offsetX = (w - DESIGN_WIDTH * scale) / 2;
+    setPosition(offsetX, offsetY);
+    ScreenSizes::topOfScreen = -offsetY / scale;
+    ScreenSizes::leftOfScreen = -offsetX / scale;
+    ScreenSizes::bottomOfScreen = DESIGN_HEIGHT + offsetY / scale;
+    ScreenSizes::rightOfScreen = DESIGN_WIDTH + offsetX / scale;
+    resizeInventory();
+    resizeSceneManager();
+    if (settings) {
+        settings->setPosition(ScreenSizes::leftOfScreen, ScreenSizes::topOfScreen);
+        if (auto social = settings->getChildByName("socialButtons"))
+            social->setX(ScreenSizes::rightOfScreen - ScreenSizes::leftOfScreen);
+    }
+    for (auto& d : dialogs_) layOutDialog(*d);
+    if (message) layOutDialog(*message);
+}
+
+void Main::activate(platform::Event*) {
+    platform::SoundManager::current().setOutputVolume(1);
+}
+
+void Main::deactivate(platform::Event*) {
+    platform::SoundManager::current().setOutputVolume(0);
+    // Going to the background may be the last the game hears before it is closed.
+    flushStore();
+}
+
+bool Main::flushStore() {
+    bool ok = engine::Save::flush();
+    if (!ok) showMessage(FAILED_WRITE_MESSAGE);
+    return ok;
+}
+
+void Main::showSplash() {
+    onResize();
+    splash = Common::getClipFromName("QX_Splash");
+    makeLink(*splash, Links::MAKER_HOME);
+    addChild(splash);
+    splashWatcher_ = splash->addEventListener(platform::Event::ENTER_FRAME,
+                                              [this](platform::Event& e) { listenForEnd(e); });
+}
+
+void Main::listenForEnd(platform::Event&) {
+    if (!splash || splash->currentFrame() != splash->totalFrames()) return;
+    auto done = splash;
+    done->removeEventListener(splashWatcher_);
+    stopAnims(*done);
+    removeChild(done);
+    splash.reset();
+    afterSplash();
+}
+
+void Main::stopAnims(platform::Clip& clip) {
+    clip.stop();
+    for (const auto& child : clip.children())
+        if (auto c = std::dynamic_pointer_cast<platform::Clip>(child)) stopAnims(*c);
+}
+
+void Main::afterSplash() {
+    const auto& host = platform::HostInfo::current();
+    if (engine::Orvanel::loadedFromPortal(host.loaderUrl)) {
+        // The client calls back exactly once, connected or not, so start-up never stalls here.
+        engine::Orvanel::connectToOrva([this]() { setup(); }, stage_, host.parameters);
+    } else {
+        setup();
+    }
+}
+
+void Main::makeLink(platform::DisplayObject& target, const std::string& url) {
+    Common::createLink(target, url, tracker);
+}
+
+void Main::layOutDialog(platform::DisplayObject& dialog) {
+    if (&dialog == message.get()) {
+        dialog.setPosition(DESIGN_WIDTH / 2, ScreenSizes::topOfScreen + 12);
+    }
+}
+
+void Main::showMessage(const std::string& text) {
+    // A short banner drawn by the code, above everything of the driver; it goes by itself.
+    if (message) removeChild(message);
+    message = std::make_shared<platform::Container>();
+    message->setName("message");
+    message->setMouseEnabled(false);
+    message->setMouseChildren(false);
+    auto field = std::make_shared<platform::TextField>();
+    field->setSize(18);
+    field->setBold(true);
+    field->setTextColor(0xFFFFFF);
+    field->setWordWrap(true);
+    field->setMultiline(true);
+    field->setBoxSize(560, 60);
+    field->setText(text);
+    const double w = 580, h = field->textHeight() + 20;
+    field->setPosition(-w / 2 + 10, 8);
+    auto& g = message->graphics();
+    g.beginFill(0x602020, 0.92);
+    g.drawRoundRect(-w / 2, 0, w, h, 16);
+    g.endFill();
+    message->addChild(field);
+    addChild(message);
+    layOutDialog(*message);
+    messageTimer_.kill();
+    std::weak_ptr<platform::Container> shown = message;
+    messageTimer_ = platform::Tween::delayedCall(
+        5,
+        [this, shown]() {
+            auto m = shown.lock();
+            if (m && m == message) {
+                removeChild(m);
+                message.reset();
+            }
+        },
+        weak_from_this());
+}
+
+std::vector<platform::DisplayObjectPtr> Main::dialogs() const {
+    return dialogs_;
+}
+
+void Main::addDialog(const platform::DisplayObjectPtr& dialog) {
+    dialogs_.push_back(dialog);
+    addChild(dialog);
+    layOutDialog(*dialog);
+}
+
+void Main::removeDialog(const platform::DisplayObjectPtr& dialog) {
+    for (auto it = dialogs_.begin(); it != dialogs_.end(); ++it)
+        if (*it == dialog) {
+            dialogs_.erase(it);
+            break;
+        }
+    removeChild(dialog);
+}
+
+}  // namespace game
