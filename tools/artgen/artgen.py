@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 
 from artlib.lib import Library, write_files  # noqa: E402
 from art import hero, hud, items, overlays, screens  # noqa: E402
+import sounds  # noqa: E402
 
 MODULES = [hero, hud, screens, items, overlays]
 
@@ -34,14 +35,13 @@ def main():
     args = parser.parse_args()
 
     lib = build()
-    stale = write_files(lib.render(), os.path.join(args.root, "assets", "library"), args.check)
-    if args.check:
-        for rel in stale:
-            print("out of date: assets/library/" + rel)
-        return 1 if stale else 0
+    stale = ["assets/library/" + rel for rel in
+             write_files(lib.render(), os.path.join(args.root, "assets", "library"), args.check)]
+    stale += ["assets/sounds/" + rel for rel in
+              write_files(sounds.render(), os.path.join(args.root, "assets", "sounds"), args.check)]
     for rel in stale:
-        print("wrote assets/library/" + rel)
-    return 0
+        print(("out of date: " if args.check else "wrote ") + rel)
+    return 1 if args.check and stale else 0
 
 
 if __name__ == "__main__":
