@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/display/DisplayObject.h"
 #include "platform/events/Event.h"
 #include "portal_sdk/util/Dynamic.h"
 
@@ -42,6 +44,7 @@ class Payload {
                 return "[object Object]";
             }
         };
+        if constexpr (std::is_base_of_v<platform::DisplayObject, T>) p.display_ = object;
         p.object_ = std::const_pointer_cast<std::remove_const_t<T>>(std::move(object));
         return p;
     }
@@ -55,6 +58,11 @@ class Payload {
         return std::static_pointer_cast<T>(object_);
     }
     const Value* value() const { return as<Value>().get(); }
+    // The object as a display object of that class (or a subclass), else null.
+    template <class T = platform::DisplayObject>
+    std::shared_ptr<T> display() const {
+        return std::dynamic_pointer_cast<T>(display_);
+    }
     // The object's address: two payloads are the same object when these agree.
     const void* identity() const { return object_.get(); }
     // "null" for none, a value's text form, an object's own toString() when it has one.
@@ -62,9 +70,30 @@ class Payload {
 
   private:
     std::shared_ptr<void> object_;
+    std::shared_ptr<platform::DisplayObject> display_;
     const std::type_info* type_ = nullptr;
     std::string (*text_)(const void*) = nullptr;
 };
+
+// The SDK's conversions applied to a value of any kind: none counts as a missing value, an object
+// by its text form.
+namespace convert {
+inline double toReal(const Payload& p) {
+    if (p.isNone()) return toReal(static_cast<const Value*>(nullptr));
+    if (const Value* v = p.value()) return toReal(v);
+    return textToReal(p.toText());
+}
+inline std::int32_t toInt32(const Payload& p) {
+    return realToInt32(toReal(p));
+}
+inline bool truth(const Payload& p) {
+    return p.value() ? truth(p.value()) : !p.isNone();
+}
+// None stays none; anything else becomes its text form.
+inline Text toTextOrNone(const Payload& p) {
+    return p.isNone() ? Text() : Text(p.toText());
+}
+}  // namespace convert
 
 // The common shape of the SDK's events: a type, a payload `data`, the two flags, and a copy of the
 // same class that shares the payload. Self is the concrete class.

@@ -3,7 +3,7 @@
 namespace portal_sdk {
 
 ClassDomain& ClassDomain::current() {
-    static ClassDomain domain;
+    static ClassDomain domain(platform::ClassRegistry::global());
     return domain;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
-#include <typeinfo>
+
+#include "platform/assets/ClassRegistry.h"
 
 namespace portal_sdk {
 
-// A set of definitions looked up by their full names ("package.Class"). The running program has one,
-// `current()`; the portal's host application, when it hosts the game, makes its definitions known
-// there, and the SDK probes for them. A look-up that finds nothing (or a definition of another kind)
-// answers null.
+// The definitions of the running program, looked up by their full names ("package.Class"), over
+// the platform's class registry. The portal's host application, when it hosts the game, makes its
+// definitions known there, and the SDK probes for them. A look-up that finds nothing (or a
+// definition of another kind) answers null.
 class ClassDomain {
   public:
     static ClassDomain& current();
@@ -21,24 +21,18 @@ class ClassDomain {
             undefine(fullName);
             return;
         }
-        defs_[fullName] = Entry{std::shared_ptr<void>(std::move(definition)), &typeid(T)};
+        registry_.add<T>(fullName, [definition] { return definition; });
     }
-    void undefine(const std::string& fullName) { defs_.erase(fullName); }
-    bool hasDefinition(const std::string& fullName) const { return defs_.count(fullName) != 0; }
-
+    void undefine(const std::string& fullName) { registry_.remove(fullName); }
+    bool hasDefinition(const std::string& fullName) const { return registry_.has(fullName); }
     template <class T>
     std::shared_ptr<T> getDefinition(const std::string& fullName) const {
-        auto it = defs_.find(fullName);
-        if (it == defs_.end() || *it->second.type != typeid(T)) return nullptr;
-        return std::static_pointer_cast<T>(it->second.object);
+        return registry_.create<T>(fullName);
     }
 
   private:
-    struct Entry {
-        std::shared_ptr<void> object;
-        const std::type_info* type;
-    };
-    std::map<std::string, Entry> defs_;
+    explicit ClassDomain(platform::ClassRegistry& registry) : registry_(registry) {}
+    platform::ClassRegistry& registry_;
 };
 
 }  // namespace portal_sdk
