@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Geometry.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Screen.h"
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+
+// Draws the display list by the runtime's rules: an object's own `visible` false hides it and its
+// branch; objects serving as masks are not drawn themselves; opacity and colour transforms
+// multiply down the tree and apply to each drawing (a fill's colour, a text's colour, a bitmap's
+// pixels); an object with a glow or a mask is drawn as one picture, glowed, then cut by its mask's
+// shape, then coloured by its own and its ancestors' colour transforms.
+//
+// Two ways to draw:
+// - renderFrame() keeps a raster of every drawing (a shape, a container's own drawing, a text
+//   field, a bitmap, and each glowing or masked object as a whole) from frame to frame, made at
+//   the drawing's current scale, and composes the rasters on a screen that rotates, mirrors and
+//   moves them. A raster is made again only when what it shows changes: the drawing's version,
+//   the text and its format, the colour transform, the scale, or anything inside a glowing or
+//   masked object. Opacity alone never redraws one.
+// - drawStage() and drawContent() draw straight onto a canvas with the full transforms (pictures,
+//   snapshots into bitmaps): no caches, no resampling.
+class DisplayRenderer {
+  public:
+    explicit DisplayRenderer(RenderBackend& backend);
+    ~DisplayRenderer();
+    DisplayRenderer(const DisplayRenderer&) = delete;
+    DisplayRenderer& operator=(const DisplayRenderer&) = delete;
+
+    void renderFrame(const Stage& stage, Screen& screen);
+
+    // The stage's background colour, then everything on it.
+    void drawStage(const Stage& stage, Canvas& canvas);
+    // The source's content (its drawing and its visible children; not its own transform, opacity,
+    // visibility, glow or mask) through the matrix, from source units to canvas pixels.
+    void drawContent(const DisplayObject& source, Canvas& canvas, const Matrix& matrix,
+                     const ColorTransform& colorTransform = ColorTransform());
+
+    struct FrameStats {
+        int layersDrawn = 0;  // rasters composed on the screen
+        int rastersMade = 0;  // rasters drawn afresh
+        std::size_t rastersKept = 0;
+    };
+    const FrameStats& lastFrame() const;
+    // Rasters that no frame used for this long are let go.
+    static constexpr int KEEP_UNUSED_FRAMES = 90;
+    void clearCache();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
