@@ -94,6 +94,8 @@ class Main : public platform::Container {
     bool checkConditions(const std::vector<engine::Condition>& conditions) const;
     void blockActions();
     void unblockActions();
+    // A walk, an animation, a line or conversation, or a scene change is running.
+    bool somethingRuns() const;
 
     // --- item drops and refusal lines ---
     std::vector<engine::ItemInteractionPtr> getInteractions(const std::string& itemName) const;

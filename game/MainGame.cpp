@@ -22,6 +22,10 @@ void Main::destroyGame() {
 
 void Main::removeListeners() {}
 
+bool Main::somethingRuns() const {
+    return false;
+}
+
 void Main::resizeInventory() {}
 
 void Main::resizeSceneManager() {}

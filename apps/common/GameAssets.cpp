@@ -1,0 +1,52 @@
+#include "apps/common/GameAssets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "platform/host/DebugOutput.h"
+#include "platform/sound/SoundRecipe.h"
+
+namespace apps {
+
+namespace fs = std::filesystem;
+
+std::string defaultAssetFolder() {
+    return VANDROSK_ASSET_DIR;
+}
+
+platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition) {
+    auto library = platform::SymbolLibrary::make();
+    const fs::path shared = fs::path(assetFolder) / "library";
+    library->loadFolder(shared.string());
+    std::error_code ec;
+    if (!edition.empty() && fs::is_directory(shared / edition, ec))
+        library->loadFolder((shared / edition).string());
+    platform::SymbolLibrary::setCurrent(library);
+    return library;
+}
+
+int loadSounds(const std::string& soundFolder, platform::SoundManager& manager) {
+    std::error_code ec;
+    if (!fs::is_directory(soundFolder, ec)) return 0;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(soundFolder, ec)) {
+        auto ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".json" || ext == ".wav")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    int loaded = 0;
+    for (const auto& file : files) {
+        std::string error;
+        auto sample = platform::SoundRecipe::loadFile(file.string(), &error);
+        if (!sample) {
+            platform::DebugOutput::write("sound " + file.filename().string() + ": " + error);
+            continue;
+        }
+        manager.addSound(file.stem().string(), std::make_shared<platform::SoundSample>(std::move(*sample)));
+        ++loaded;
+    }
+    return loaded;
+}
+
+}  // namespace apps

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/assets/SymbolLibrary.h"
+#include "platform/sound/SoundManager.h"
+
+namespace apps {
+
+// The asset folder of the build (the source tree's assets/), unless one is given.
+std::string defaultAssetFolder();
+
+// The art shared by all editions, then the edition's own folder; the library becomes the current
+// one. Problems are reported to the debug output and the rest still loads.
+platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition = "mobile");
+
+// Every sound file of the folder (recipes and WAV files), registered under its file name without
+// the extension. Returns how many loaded; a sound that fails is reported and skipped.
+int loadSounds(const std::string& soundFolder, platform::SoundManager& manager);
+
+}  // namespace apps

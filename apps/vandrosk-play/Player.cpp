@@ -1,0 +1,300 @@
+#include "apps/vandrosk-play/Player.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/scene/SceneItem.h"
+#include "engine/util/Save.h"
+#include "platform/display/Clip.h"
+#include "platform/time/Tween.h"
+
+namespace play {
+
+namespace {
+
+bool toNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+bool shownOnStage(const platform::DisplayObject* o) {
+    if (!o || !o->stage()) return false;
+    for (; o; o = o->parent())
+        if (!o->visible()) return false;
+    return true;
+}
+
+std::string describe(const Command& c) {
+    return std::to_string(c.line) + ": " + c.text;
+}
+
+constexpr double IDLE_LIMIT_SECONDS = 120;
+
+// --- what the player can see of the game ---
+
+std::string screenName(const game::Main& m) {
+    for (const auto& d : m.dialogs())
+        if (auto c = std::dynamic_pointer_cast<platform::Clip>(d); c && c->symbolName() == "Screen_Help")
+            return "help";
+    if (!m.currentScreen) return "none";
+    if (m.currentScreen == m.titleScreen) return "title";
+    if (m.currentScreen == m.creditsScreen) return "credits";
+    if (m.currentScreen == m.gameScreen) return "game";
+    if (auto c = std::dynamic_pointer_cast<platform::Clip>(m.currentScreen);
+        c && c->symbolName() == "Screen_AreyouSure")
+        return "confirm";
+    return "other";
+}
+
+std::string stateOf(const std::shared_ptr<engine::SceneItem>& item) {
+    return item ? item->state : "";
+}
+
+int counterOf(const std::shared_ptr<engine::SceneItem>& item, const std::string& name) {
+    if (!item) return 0;
+    auto it = item->counters.find(name);
+    return it == item->counters.end() ? 0 : it->second;
+}
+
+platform::DisplayObjectPtr clipOf(const std::shared_ptr<engine::SceneItem>& item) {
+    return item ? item->itemClip : nullptr;
+}
+
+}  // namespace
+
+Player::Player(HeadlessGame& game, std::string shotsFolder) : game_(game), shots_(std::move(shotsFolder)) {}
+
+bool Player::runScript(const Script& script, std::ostream& out) {
+    int passed = 0, failed = 0;
+    for (const auto& e : script.errors) {
+        out << "FAIL " << e << "\n";
+        ++failed;
+    }
+    for (const auto& c : script.commands) {
+        Result r = run(c);
+        if (r.ok) {
+            ++passed;
+            out << "ok " << describe(c) << "\n";
+        } else {
+            ++failed;
+            out << "FAIL " << describe(c) << ": " << r.reason << "\n";
+        }
+    }
+    out << passed << " passed, " << failed << " failed" << std::endl;
+    return failed == 0;
+}
+
+Player::Result Player::run(const Command& c) {
+    const std::string& v = c.verb();
+    if (v == "wait") return wait(c);
+    if (v == "idle") return c.words.size() == 1 ? idle() : Result::fail("idle takes nothing");
+    if (v == "tap") return tap(c);
+    if (v == "drag") return drag(c);
+    if (v == "skip") return c.words.size() == 1 ? skip() : Result::fail("skip takes nothing");
+    if (v == "expect") return expect(c);
+    if (v == "shot") return shot(c);
+    return Result::fail("unknown command \"" + v + "\"");
+}
+
+Player::Result Player::wait(const Command& c) {
+    double s = 0;
+    if (c.words.size() != 2 || !toNumber(c.words[1], s) || s < 0) return Result::fail("wait takes seconds");
+    game_.advance(s);
+    return Result::pass();
+}
+
+bool Player::settled() const {
+    const auto& m = *game_.main;
+    if (m.splash || !m.titleScreen) return false;
+    if (m.actionsBlocked || m.somethingRuns()) return false;
+    return game_.clock.service<platform::TweenEngine>().size() == 0;
+}
+
+Player::Result Player::idle() {
+    const double until = game_.seconds() + IDLE_LIMIT_SECONDS;
+    while (!settled()) {
+        if (game_.seconds() >= until) return Result::fail("still busy after 120 s of game time");
+        game_.tick();
+    }
+    return Result::pass();
+}
+
+void Player::tapAt(double x, double y) {
+    game_.stage->pointerMove(x, y);
+    game_.stage->pointerDown(x, y);
+    game_.tick();
+    game_.stage->pointerUp(x, y);
+    game_.tick();
+}
+
+Player::Result Player::tap(const Command& c) {
+    if (c.words.size() == 3) {
+        double x = 0, y = 0;
+        if (!toNumber(c.words[1], x) || !toNumber(c.words[2], y))
+            return Result::fail("tap takes a name or X Y");
+        tapAt(x, y);
+        return Result::pass();
+    }
+    if (c.words.size() != 2) return Result::fail("tap takes a name or X Y");
+    const std::string& name = c.words[1];
+    std::shared_ptr<engine::SceneItem> item;
+    auto target = findTarget(name, &item);
+    if (!target) return Result::fail("no \"" + name + "\" here");
+    if (item) {
+        if (!bringIntoView(item)) return Result::fail("\"" + name + "\" cannot be brought into view");
+    }
+    if (!shownOnStage(target.get())) return Result::fail("\"" + name + "\" is hidden");
+    auto point = reachablePoint(target, item != nullptr);
+    if (!point && item && closeInventory()) {
+        idle();
+        point = reachablePoint(target, true);
+    }
+    if (!point) return Result::fail("no pixel of \"" + name + "\" can be tapped");
+    tapAt(point->x, point->y);
+    return Result::pass();
+}
+
+Player::Result Player::drag(const Command& c) {
+    if (c.words.size() != 3) return Result::fail("drag takes an item and a name");
+    return dragItem(c.words[1], c.words[2]);
+}
+
+Player::Result Player::skip() {
+    if (!lineIsUp()) return Result::fail("no line is up");
+    // Anywhere on the stage takes a line down; a corner of the scene keeps clear of the buttons.
+    auto b = game_.main->getBounds(game_.stage.get());
+    tapAt(std::max(1.0, b.x + b.width / 2), game_.stage->stageHeight() / 3.0);
+    return Result::pass();
+}
+
+platform::DisplayObjectPtr Player::findInstance(const std::string& path) const {
+    auto& m = *game_.main;
+    auto dialogs = m.dialogs();
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+        if (auto o = game::Main::path(it->get(), path)) return o;
+    if (m.settings)
+        if (auto o = game::Main::path(m.settings.get(), path)) return o;
+    if (m.currentScreen)
+        if (auto o = game::Main::path(m.currentScreen.get(), path)) return o;
+    return nullptr;
+}
+
+std::shared_ptr<engine::SceneItem> Player::findSceneItem(const std::string& name) const {
+    return currentSceneItem(name);
+}
+
+platform::DisplayObjectPtr Player::findTarget(const std::string& name,
+                                              std::shared_ptr<engine::SceneItem>* item) const {
+    if (auto s = findSceneItem(name)) {
+        if (item) *item = s;
+        return clipOf(s);
+    }
+    return findInstance(name);
+}
+
+bool Player::coveredByInterface(const platform::DisplayObject* target) const {
+    return isInterfaceObject(target);
+}
+
+std::optional<platform::Point> Player::reachablePoint(const platform::DisplayObjectPtr& object,
+                                                      bool passThrough) const {
+    auto& stage = *game_.stage;
+    platform::Rectangle b = object->getBounds(&stage);
+    platform::Rectangle view(0, 0, stage.stageWidth(), stage.stageHeight());
+    b = b.intersection(view);
+    if (b.isEmpty()) return std::nullopt;
+    const double step = std::max(1.0, std::min(b.width, b.height) / 24);
+    std::vector<platform::Point> hits;
+    for (double y = b.y + step / 2; y < b.bottom(); y += step)
+        for (double x = b.x + step / 2; x < b.right(); x += step) {
+            auto* target = stage.targetAt(x, y);
+            auto* asContainer = dynamic_cast<platform::Container*>(object.get());
+            bool reaches = target == object.get() || (asContainer && asContainer->contains(target));
+            // A clip that lets taps through is reached where it is drawn and nothing of the
+            // interface lies above it.
+            if (!reaches && passThrough)
+                reaches = object->hitTestPoint(x, y, true) && !coveredByInterface(target);
+            if (reaches) hits.push_back({x, y});
+        }
+    if (hits.empty()) return std::nullopt;
+    double cx = 0, cy = 0;
+    for (const auto& p : hits) cx += p.x, cy += p.y;
+    cx /= hits.size(), cy /= hits.size();
+    const platform::Point* best = &hits.front();
+    double bestD = 1e300;
+    for (const auto& p : hits) {
+        double d = (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy);
+        if (d < bestD) bestD = d, best = &p;
+    }
+    return *best;
+}
+
+Player::Result Player::expect(const Command& c) {
+    auto& m = *game_.main;
+    const auto& w = c.words;
+    if (w.size() < 2) return Result::fail("expect what?");
+    const std::string& what = w[1];
+    auto want = [&](std::size_t n) { return w.size() == n; };
+
+    if (what == "saved" && want(2))
+        return engine::Save::flag("saveExists") ? Result::pass() : Result::fail("no save in the store");
+    if (what == "screen" && want(3)) {
+        std::string now = screenName(m);
+        return now == w[2] ? Result::pass() : Result::fail("the screen is " + now);
+    }
+    if ((what == "owns" || what == "lacks") && want(3)) {
+        bool owned = ownsItem(w[2]);
+        if (owned == (what == "owns")) return Result::pass();
+        return Result::fail(owned ? w[2] + " is owned" : w[2] + " is not owned");
+    }
+    if (what == "scene" && want(3)) {
+        double n = 0;
+        if (!toNumber(w[2], n)) return Result::fail("expect scene takes a number");
+        int now = currentSceneID();
+        return now == static_cast<int>(n) ? Result::pass()
+                                          : Result::fail("the scene is " + std::to_string(now));
+    }
+    if (what == "state" && want(4)) {
+        auto item = m.getSceneItemFromName(w[2]);
+        if (!item) return Result::fail("no object \"" + w[2] + "\"");
+        std::string state = stateOf(item);
+        return state == w[3] ? Result::pass() : Result::fail("the state is \"" + state + "\"");
+    }
+    if (what == "counter" && want(5)) {
+        auto item = m.getSceneItemFromName(w[2]);
+        double n = 0;
+        if (!item) return Result::fail("no object \"" + w[2] + "\"");
+        if (!toNumber(w[4], n)) return Result::fail("expect counter takes a number");
+        int now = counterOf(item, w[3]);
+        return now == static_cast<int>(n) ? Result::pass()
+                                          : Result::fail("the counter is " + std::to_string(now));
+    }
+    if ((what == "visible" || what == "hidden") && want(3)) {
+        auto target = findTarget(w[2]);
+        if (!target) {
+            if (auto item = m.getSceneItemFromName(w[2])) target = clipOf(item);
+        }
+        if (!target) return Result::fail("no \"" + w[2] + "\" here");
+        bool shown = shownOnStage(target.get());
+        if (shown == (what == "visible")) return Result::pass();
+        return Result::fail(w[2] + (shown ? " is visible" : " is hidden"));
+    }
+    return Result::fail("unknown expectation \"" + c.text + "\"");
+}
+
+Player::Result Player::shot(const Command& c) {
+    if (c.words.size() != 2) return Result::fail("shot takes a file name");
+    if (shots_.empty()) return Result::fail("no shots folder (--shots DIR)");
+    std::filesystem::path file = std::filesystem::path(c.words[1]).filename();
+    if (file.empty() || file != std::filesystem::path(c.words[1]))
+        return Result::fail("a shot is a plain file name");
+    std::string error;
+    if (!game_.screenshot((std::filesystem::path(shots_) / file).string(), error)) return Result::fail(error);
+    return Result::pass();
+}
+
+}  // namespace play

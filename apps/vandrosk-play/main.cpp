@@ -1,0 +1,122 @@
+// vandrosk-play: the touch edition without a window, on a virtual clock, playing a script of
+// player actions. For tests, bug reports and replays.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "apps/vandrosk-play/HeadlessGame.h"
+#include "apps/vandrosk-play/Player.h"
+#include "apps/vandrosk-play/Script.h"
+
+namespace {
+
+const char* USAGE =
+    "usage: vandrosk-play --script FILE|- [--store DIR] [--stage WxH] [--shots DIR] [--seed N]\n"
+    "                     [--assets DIR] [--billing succeed|fail|cancel|unsupported|no-products]\n";
+
+bool parseStage(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    long a = std::strtol(s.c_str(), &end, 10);
+    if (end != s.c_str() + x) return false;
+    long b = std::strtol(s.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a), h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scriptPath, storeDir, shotsDir;
+    play::HeadlessGame::Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--script" && value(v)) {
+            scriptPath = v;
+        } else if (a == "--store" && value(v)) {
+            storeDir = v;
+        } else if (a == "--shots" && value(v)) {
+            shotsDir = v;
+        } else if (a == "--assets" && value(v)) {
+            options.assetFolder = v;
+        } else if (a == "--billing" && value(v)) {
+            game::StandInBillingService::Settings ignored;
+            if (!game::StandInBillingService::settingsFromName(v, ignored)) {
+                std::cerr << "vandrosk-play: unknown billing \"" << v << "\"\n" << USAGE;
+                return 2;
+            }
+            options.billing = v;
+        } else if (a == "--stage" && value(v)) {
+            if (!parseStage(v, options.width, options.height)) {
+                std::cerr << "vandrosk-play: --stage takes WxH, for example 1024x768\n";
+                return 2;
+            }
+        } else if (a == "--seed" && value(v)) {
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0') {
+                std::cerr << "vandrosk-play: --seed takes a whole number\n";
+                return 2;
+            }
+            options.seeded = true;
+            options.seed = n;
+        } else if (a == "--help" || a == "-h") {
+            std::cout << USAGE;
+            return 0;
+        } else {
+            std::cerr << "vandrosk-play: unexpected \"" << a << "\"\n" << USAGE;
+            return 2;
+        }
+    }
+    if (scriptPath.empty()) {
+        std::cerr << USAGE;
+        return 2;
+    }
+
+    play::Script script;
+    if (scriptPath == "-") {
+        script = play::Script::parse(std::cin);
+    } else {
+        std::ifstream in(scriptPath);
+        if (!in) {
+            std::cerr << "vandrosk-play: cannot read " << scriptPath << "\n";
+            return 2;
+        }
+        script = play::Script::parse(in);
+    }
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    bool temporaryStore = storeDir.empty();
+    if (temporaryStore) {
+        std::string pattern = (fs::temp_directory_path(ec) / "vandrosk-play-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::cerr << "vandrosk-play: cannot make a store folder\n";
+            return 2;
+        }
+        storeDir = pattern;
+    }
+    if (!shotsDir.empty()) fs::create_directories(shotsDir, ec);
+    options.storeFolder = storeDir;
+
+    bool ok = false;
+    {
+        play::HeadlessGame game(options);
+        game.start();
+        play::Player player(game, shotsDir);
+        ok = player.runScript(script, std::cout);
+    }
+    if (temporaryStore) fs::remove_all(storeDir, ec);
+    return ok ? 0 : 1;
+}
