@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 4)"
-if [[ -x build/apps/vandrosk ]]; then
-  exec build/apps/vandrosk "$@"
+if [[ -f build/bin/vandrosk && -x build/bin/vandrosk ]]; then
+  exec build/bin/vandrosk "$@"
 fi
 exec build/apps/platform-demo "$@"

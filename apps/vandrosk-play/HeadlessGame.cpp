@@ -3,6 +3,7 @@
 #include "apps/common/GameAssets.h"
 #include "platform/display/Clip.h"
 #include "platform/host/HostInfo.h"
+#include "platform/render/cairo/StagePicture.h"
 #include "platform/store/PersistentStore.h"
 #include "platform/store/StoreMedium.h"
 #include "platform/time/Random.h"
@@ -57,8 +58,9 @@ void HeadlessGame::start() {
     stage->addChild(main);
 }
 
-bool HeadlessGame::screenshot(const std::string&, std::string& error) {
-    error = "this build draws no pictures yet";
+bool HeadlessGame::screenshot(const std::string& file, std::string& error) {
+    if (platform::StagePicture::writePng(*stage, file)) return true;
+    error = "cannot write " + file;
     return false;
 }
 

@@ -1,0 +1,124 @@
+// vandrosk: the touch edition of the game in a desktop window.
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/common/GameAssets.h"
+#include "game/Main.h"
+#include "game/purchases/StandInBillingService.h"
+#include "platform/app/sdl/SdlHost.h"
+#include "platform/host/HostInfo.h"
+#include "platform/host/LinkOpener.h"
+#include "platform/store/PersistentStore.h"
+#include "platform/store/StoreMedium.h"
+
+namespace {
+
+const char* USAGE =
+    "usage: vandrosk [--window WxH] [--fullscreen] [--store DIR] [--assets DIR]\n"
+    "                [--billing unsupported|succeed|fail|cancel|no-products] [--screenshot FILE --after S]\n"
+    "                [--url ADDRESS] [--param NAME=VALUE]...\n"
+    "  --window      the window's size in pixels (default 1024x768)\n"
+    "  --fullscreen  the whole screen\n"
+    "  --store DIR   where the saved game and the settings are kept (default: the user's data folder)\n"
+    "  --billing     how the stand-in of the device store answers donations (default: unsupported)\n";
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    long a = std::strtol(s.c_str(), &end, 10);
+    if (end != s.c_str() + x) return false;
+    long b = std::strtol(s.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a), h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    // --url and --param belong to the host information; the rest is ours.
+    platform::HostInfo info = platform::HostInfo::fromCommandLine(args);
+    platform::SdlHostOptions window;
+    std::string storeDir = platform::FileStoreMedium::defaultFolder(), assets = apps::defaultAssetFolder();
+    std::string billing = "unsupported", screenshot;
+    double screenshotAfter = 0;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--window" && value(v)) {
+            if (!parseSize(v, window.width, window.height)) {
+                std::cerr << "vandrosk: --window takes WxH, for example 1280x720\n";
+                return 2;
+            }
+        } else if (a == "--fullscreen") {
+            window.fullscreen = true;
+        } else if (a == "--store" && value(v)) {
+            storeDir = v;
+        } else if (a == "--assets" && value(v)) {
+            assets = v;
+        } else if (a == "--billing" && value(v)) {
+            billing = v;
+        } else if (a == "--screenshot" && value(v)) {
+            screenshot = v;
+        } else if (a == "--after" && value(v)) {
+            screenshotAfter = std::atof(v.c_str());
+        } else if (a == "--url" || a == "--param") {
+            ++i;  // read by the host information
+        } else if (a.rfind("--url=", 0) == 0 || a.rfind("--param=", 0) == 0) {
+        } else if (a == "--help" || a == "-h") {
+            std::cout << USAGE;
+            return 0;
+        } else {
+            std::cerr << "vandrosk: unexpected \"" << a << "\"\n" << USAGE;
+            return 2;
+        }
+    }
+    game::StandInBillingService::Settings billingSettings;
+    if (!game::StandInBillingService::settingsFromName(billing, billingSettings)) {
+        std::cerr << "vandrosk: unknown --billing \"" << billing << "\"\n" << USAGE;
+        return 2;
+    }
+    if (storeDir.empty())
+        std::cerr << "vandrosk: no data folder is known; progress will not be kept (use --store DIR)\n";
+
+    platform::SdlHost host(window);
+    if (!host.ok()) {
+        std::cerr << "vandrosk: " << host.error() << "\n";
+        return 1;
+    }
+    apps::loadLibrary(assets, "mobile");
+    apps::loadSounds(assets + "/sounds", host.sound());
+    platform::PersistentStore::setDefaultMedium(std::make_shared<platform::FileStoreMedium>(storeDir));
+    platform::LinkOpener::install(std::make_shared<platform::DesktopLinkOpener>());
+    platform::HostInfo::install(info);
+    game::BillingService::install(std::make_shared<game::StandInBillingService>(billingSettings));
+
+    auto main = std::make_shared<game::Main>();
+    host.setFlushHook([&main]() { main->flushStore(); });
+    host.stage().addChild(main);
+    // A picture of the window after a while, for checking the game on a machine without a person.
+    std::function<void()> perFrame;
+    if (!screenshot.empty()) {
+        perFrame = [&]() {
+            if (host.clock().now() >= screenshotAfter * 1000) {
+                host.saveScreenshot(screenshot);
+                host.requestQuit();
+            }
+        };
+    }
+    int rc = host.run(perFrame);
+    host.stage().removeChild(main);
+    main.reset();
+    game::BillingService::install(nullptr);
+    return rc;
+}
