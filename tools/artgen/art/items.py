@@ -621,10 +621,12 @@ ITEMS = {
 }
 
 
-TURNED = {"BottleMessage": -60}
+# Drawings that need turning, shrinking or moving to sit centred in a slot.
+PLACE = {"BottleMessage": dict(rotation=-60), "Armadillo": dict(scale=0.85), "DruggedFish": dict(y=14),
+         "MugWithCoffee": dict(scale=0.84)}
 
 
 def build(lib):
     for name, draw in ITEMS.items():
-        kids = art(draw(), rotation=TURNED.get(name))
+        kids = art(draw(), **PLACE.get(name, {}))
         lib.add(FILE, "Item_Inventory_" + name, symbol(kids, comment="inventory item, centred"))
