@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/clips/ClipScripts.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/sound/SoundRecipe.h"
 
@@ -22,6 +23,7 @@ platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std
     std::error_code ec;
     if (!edition.empty() && fs::is_directory(shared / edition, ec))
         library->loadFolder((shared / edition).string());
+    game::bindClipScripts(*library);
     platform::SymbolLibrary::setCurrent(library);
     return library;
 }

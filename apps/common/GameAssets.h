@@ -11,7 +11,7 @@ namespace apps {
 std::string defaultAssetFolder();
 
 // The art shared by all editions, then the edition's own folder; the library becomes the current
-// one. Problems are reported to the debug output and the rest still loads.
+// one, with the art's clip scripts bound to their symbols. Problems are reported to the debug output and the rest still loads.
 platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition = "mobile");
 
 // Every sound file of the folder (recipes and WAV files), registered under its file name without
