@@ -10,9 +10,33 @@ namespace platform {
 
 Container::Container() = default;
 
+namespace {
+// Tearing down a very deep branch would recurse once per level. Below this depth the children of
+// a dying container wait in a list that the outermost teardown empties, level after level.
+constexpr int TEARDOWN_DEPTH = 128;
+int teardownDepth = 0;
+std::vector<DisplayObjectPtr>* deferredChildren = nullptr;
+}  // namespace
+
 Container::~Container() {
     // Children outlive us only if someone else holds them; they must not point back here.
     for (auto& c : children_) c->parent_ = nullptr;
+    if (deferredChildren && teardownDepth >= TEARDOWN_DEPTH) {
+        for (auto& c : children_) deferredChildren->push_back(std::move(c));
+        return;
+    }
+    std::vector<DisplayObjectPtr> later;
+    const bool outermost = deferredChildren == nullptr;
+    if (outermost) deferredChildren = &later;
+    ++teardownDepth;
+    children_.clear();
+    while (outermost && !later.empty()) {
+        std::vector<DisplayObjectPtr> batch = std::move(later);
+        later.clear();
+        batch.clear();  // may defer grandchildren into `later` again
+    }
+    --teardownDepth;
+    if (outermost) deferredChildren = nullptr;
 }
 
 Graphics& Container::graphics() {
@@ -37,8 +61,8 @@ const DisplayObjectPtr& Container::addChild(const DisplayObjectPtr& child) {
 
 const DisplayObjectPtr& Container::addChildAt(const DisplayObjectPtr& child, int index) {
     if (!child) return child;
-    if (child.get() == this || (dynamic_cast<Container*>(child.get()) &&
-                                static_cast<Container*>(child.get())->contains(this))) {
+    if (child.get() == this ||
+        (dynamic_cast<Container*>(child.get()) && static_cast<Container*>(child.get())->contains(this))) {
         DebugOutput::write("addChild: an object cannot be added to itself or to one of its descendants");
         return child;
     }
@@ -63,7 +87,9 @@ const DisplayObjectPtr& Container::addChildAt(const DisplayObjectPtr& child, int
     return child;
 }
 
-DisplayObjectPtr Container::removeChild(const DisplayObjectPtr& child) { return removeChild(child.get()); }
+DisplayObjectPtr Container::removeChild(const DisplayObjectPtr& child) {
+    return removeChild(child.get());
+}
 
 DisplayObjectPtr Container::removeChild(DisplayObject* child) {
     if (!child || child->parent_ != this) return nullptr;
@@ -139,7 +165,9 @@ Rectangle Container::ownBoundsUnder(const Matrix& m) const {
     return graphics_ ? graphics_->boundsUnder(m) : Rectangle();
 }
 
-bool Container::ownHitLocal(const Point& local) const { return graphics_ && graphics_->hitTest(local); }
+bool Container::ownHitLocal(const Point& local) const {
+    return graphics_ && graphics_->hitTest(local);
+}
 
 Rectangle Container::boundsUnder(const Matrix& m) const {
     Rectangle r = ownBoundsUnder(m);

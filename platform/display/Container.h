@@ -21,7 +21,7 @@ class Graphics;
 // - addChild() of a child that is already here only moves it to the top; setChildIndex() moves
 //   it. Neither sends events.
 class Container : public DisplayObject {
-public:
+  public:
     Container();
     ~Container() override;
 
@@ -69,11 +69,11 @@ public:
     // Depth-first, parents before children.
     void forEachDescendant(const std::function<void(DisplayObject&)>& fn);
 
-protected:
+  protected:
     // Called by timeline clips when a frame brings or takes away children.
     virtual void onChildListChanged() {}
 
-private:
+  private:
     void dispatchToBranch(DisplayObject& node, const char* type);
     std::vector<DisplayObjectPtr> children_;
     std::unique_ptr<Graphics> graphics_;

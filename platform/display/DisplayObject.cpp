@@ -41,8 +41,12 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (mask_) mask_->maskedObject_ = this;
 }
 
-double DisplayObject::width() const { return boundsUnder(matrix()).width; }
-double DisplayObject::height() const { return boundsUnder(matrix()).height; }
+double DisplayObject::width() const {
+    return boundsUnder(matrix()).width;
+}
+double DisplayObject::height() const {
+    return boundsUnder(matrix()).height;
+}
 
 void DisplayObject::setWidth(double w) {
     Rectangle local = boundsUnder(Matrix::rotationDegrees(rotation_));
@@ -85,8 +89,21 @@ Matrix DisplayObject::concatenatedMatrix() const {
     return m;
 }
 
-Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().apply(p); }
-Point DisplayObject::globalToLocal(const Point& p) const { return concatenatedMatrix().inverted().apply(p); }
+ColorTransform DisplayObject::concatenatedColorTransform() const {
+    ColorTransform ct = colorTransform_;
+    for (const DisplayObject* p = parent_; p; p = p->parent_) {
+        if (dynamic_cast<const Stage*>(p)) break;
+        ct = ct.then(p->colorTransform_);
+    }
+    return ct;
+}
+
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return concatenatedMatrix().apply(p);
+}
+Point DisplayObject::globalToLocal(const Point& p) const {
+    return concatenatedMatrix().inverted().apply(p);
+}
 
 Point DisplayObject::localToLocal(const Point& p, const DisplayObject& target) const {
     return target.globalToLocal(localToGlobal(p));
@@ -97,11 +114,17 @@ Matrix DisplayObject::transformTo(const DisplayObject* target) const {
     return concatenatedMatrix().then(target->concatenatedMatrix().inverted());
 }
 
-Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const { return boundsUnder(transformTo(targetSpace)); }
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    return boundsUnder(transformTo(targetSpace));
+}
 
-Rectangle DisplayObject::boundsUnder(const Matrix& m) const { return ownBoundsUnder(m); }
+Rectangle DisplayObject::boundsUnder(const Matrix& m) const {
+    return ownBoundsUnder(m);
+}
 
-bool DisplayObject::hitShapeLocal(const Point& local) const { return ownHitLocal(local); }
+bool DisplayObject::hitShapeLocal(const Point& local) const {
+    return ownHitLocal(local);
+}
 
 bool DisplayObject::hitTestPoint(double gx, double gy, bool shapeFlag) const {
     if (!shapeFlag) return boundsUnder(concatenatedMatrix()).contains(gx, gy);
@@ -139,8 +162,12 @@ double DisplayObject::mouseY() const {
     return globalToLocal({s ? s->pointerX() : 0, s ? s->pointerY() : 0}).y;
 }
 
-EventDispatcher* DisplayObject::eventParent() const { return parent_; }
+EventDispatcher* DisplayObject::eventParent() const {
+    return parent_;
+}
 
-std::shared_ptr<const void> DisplayObject::retainForDispatch() const { return weak_from_this().lock(); }
+std::shared_ptr<const void> DisplayObject::retainForDispatch() const {
+    return weak_from_this().lock();
+}
 
 }  // namespace platform

@@ -19,7 +19,7 @@ class Stage;
 // object itself still measures (width, height, getBounds), hit-tests when asked directly and can
 // be drawn into a bitmap. Hidden descendants are left out of all of these.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -90,6 +90,8 @@ public:
     // Local to the coordinates of the topmost ancestor (the stage when on it). Works for detached
     // branches through their detached ancestors.
     Matrix concatenatedMatrix() const;
+    // Own colour transform, then each ancestor's, up to (not including) the stage.
+    ColorTransform concatenatedColorTransform() const;
     Point localToGlobal(const Point& p) const;
     Point globalToLocal(const Point& p) const;
     // A point of this object's space in the target's space (both through the global space).
@@ -119,11 +121,11 @@ public:
     // --- events ---
     EventDispatcher* eventParent() const override;
 
-protected:
+  protected:
     std::shared_ptr<const void> retainForDispatch() const override;
     bool maskAllows(const Point& global) const;
 
-private:
+  private:
     friend class Container;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;

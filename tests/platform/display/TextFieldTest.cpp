@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> lineTexts(const TextField& f) {
+    std::vector<std::string> out;
+    for (const auto& l : f.layout().lines) out.push_back(l.text);
+    return out;
+}
+
+}  // namespace
+
+// Widths agree with what a browser's canvas measures for DejaVu Sans at 72 px (kerning applied),
+// so line breaks come out the same on the web.
+TEST(TextField, MeasuresLikeTheBrowser) {
+    const std::pair<const char*, double> cases[] = {{"Hello", 182.50},
+                                                    {"Label 12: score 345", 709.66},
+                                                    {"The quick brown fox jumps over the lazy dog", 1619.40}};
+    for (auto [text, width] : cases) {
+        TextField f;
+        f.setSize(72);
+        f.setBoxSize(5000, 100);
+        f.setText(text);
+        EXPECT_NEAR(f.textWidth(), width, 0.01) << text;
+        EXPECT_NEAR(f.textHeight(), 72 * 1.164, 0.1) << "one line of ascent plus descent";
+    }
+    TextField bold;
+    bold.setSize(72);
+    bold.setBoxSize(5000, 100);
+    bold.setText("Hello");
+    bold.setBold(true);
+    EXPECT_GT(bold.textWidth(), 182.5);
+}
+
+TEST(TextField, WrapsAtSpacesAndBreaksLines) {
+    struct Case {
+        const char* text;
+        double box;
+        bool wrap, multiline;
+        std::vector<std::string> lines;
+    };
+    // At 20 px "aaaa" is 49.0 wide and a space 6.4: two words need 104.4 + the 4 px gutters.
+    const Case cases[] = {
+        {"aaaa aaaa aaaa", 109, true, false, {"aaaa aaaa", "aaaa"}},
+        {"aaaa aaaa aaaa", 108, true, false, {"aaaa", "aaaa", "aaaa"}},
+        {"aaaa   aaaa", 60, true, false, {"aaaa", "aaaa"}},
+        {"aaaaaaaaaa", 60, true, false, {"aaaa", "aaaa", "aa"}},
+        {"aaaa aaaa aaaa", 60, false, false, {"aaaa aaaa aaaa"}},
+        {"one\ntwo\r\nthree", 500, false, true, {"one", "two", "three"}},
+        {"one\ntwo", 500, false, false, {"one two"}},
+        {"one\n\nthree", 500, true, true, {"one", "", "three"}},
+    };
+    for (const auto& c : cases) {
+        TextField f;
+        f.setSize(20);
+        f.setWordWrap(c.wrap);
+        f.setMultiline(c.multiline);
+        f.setBoxSize(c.box, 100);
+        f.setText(c.text);
+        EXPECT_EQ(lineTexts(f), c.lines) << c.text << " in " << c.box;
+        EXPECT_NEAR(f.textHeight(), f.layout().lineHeight * c.lines.size(), 1e-9);
+        for (const auto& l : f.layout().lines) EXPECT_LE(l.width, f.textWidth());
+    }
+}
+
+// The bubble's way of sizing a field to its text: the text keeps its lines.
+TEST(TextField, BoxSizedToTheTextKeepsItsLines) {
+    auto f = std::make_shared<TextField>();
+    f->setSize(16);
+    f->setWordWrap(true);
+    f->setMultiline(true);
+    f->setBoxSize(200, 40);
+    f->setText("By the way, you can drag an item over to me and I will describe it for you.");
+    auto before = lineTexts(*f);
+    ASSERT_GT(before.size(), 1u);
+    f->setWidth(f->textWidth() + 10);
+    f->setHeight(f->textHeight() + 5);
+    EXPECT_EQ(lineTexts(*f), before);
+    EXPECT_NEAR(f->width(), f->textWidth() + 10, 1e-9);
+
+    // Alignment moves lines within the box; a field takes the pointer over its whole box.
+    f->setAlign(TextAlign::Right);
+    for (const auto& l : f->layout().lines) EXPECT_NEAR(l.x + l.width, f->boxWidth() - 2, 1e-9);
+    f->setAlign(TextAlign::Center);
+    for (const auto& l : f->layout().lines) EXPECT_NEAR(l.x - 2, f->boxWidth() - 2 - l.x - l.width, 1e-9);
+    auto stage = std::make_shared<Stage>();
+    stage->addChild(f);
+    EXPECT_EQ(stage->targetAt(f->boxWidth() - 1, f->boxHeight() - 1), f.get());
+    EXPECT_EQ(stage->targetAt(f->boxWidth() + 1, 1), stage.get());
+}
