@@ -27,7 +27,7 @@ class BitmapData {
     std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
     void setPixel32(int x, int y, std::uint32_t argb);
     void setPixel(int x, int y, std::uint32_t rgb);
-    // Pixels whose centre lies in the rectangle.
+    // The rectangle's edges are rounded to whole pixels.
     void fillRect(const Rectangle& r, std::uint32_t argb);
     // The smallest rectangle holding every pixel for which (pixel & mask) == color (or, with
     // findColor false, != color). Empty at (0, 0) when none does.

@@ -36,7 +36,10 @@ void DisplayObject::setMatrix(const Matrix& m) {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    if (m.get() == this) return;
     if (mask_) mask_->maskedObject_ = nullptr;
+    // An object masks one object at a time: it leaves the one it masked before.
+    if (m && m->maskedObject_ && m->maskedObject_ != this) m->maskedObject_->mask_.reset();
     mask_ = std::move(m);
     if (mask_) mask_->maskedObject_ = this;
 }
