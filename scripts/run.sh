@@ -9,4 +9,4 @@ cmake --build build -j "$(nproc 2>/dev/null || echo 4)"
 if [[ -f build/bin/vandrosk && -x build/bin/vandrosk ]]; then
   exec build/bin/vandrosk "$@"
 fi
-exec build/apps/platform-demo "$@"
+exec build/bin/platform-demo "$@"
