@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpng-dev
   fonts-dejavu-core nlohmann-json3-dev libstb-dev libtweeny-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 if [[ " $* " == *" --web "* ]]; then
   packages+=(emscripten node-acorn chromium)
