@@ -290,7 +290,7 @@ sound("Plinth_Sound", recipe([
 sound("SecretDoorMove_Sound", recipe([
     noise(length=1.6, lowpass=200, volume=0.45, tremolo={"rate": 6, "depth": 0.5}, envelope=env(0.15, 0.4, 0.8, 0.3)),
     tone(45, 0, 1.6, 0.25, "saw", lowpass=220, e=env(0.15, 0.3, 0.7, 0.3)),
-    hit(1.6, 0.15, 400, 0.7),
+    hit(1.6, 0.15, 400, 0.4),
 ], length=1.8, seed=35))
 
 sound("SharkEat_Sound", recipe([

@@ -205,7 +205,7 @@ def build(lib):
 
     # Throw: wind up behind the head, fling forward on frame 13, follow through. A shuriken
     # leaves the hand as the arm comes over.
-    arm_track = [(1, 10), (8, 160), (13, -115), (18, -85), (24, -15)]
+    arm_track = [(1, 10), (8, 160), (13, 245), (18, 275), (24, 345)]  # over the top, not under
     lean = [(1, 0), (8, -4), (13, 5), (24, 0)]
     shuriken = star_points(0, 0, 13, 4.5, 4)
     lib.add(FILE, "Skellan_Throw", symbol([

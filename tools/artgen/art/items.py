@@ -85,7 +85,7 @@ def bottle(body, neck=None, glass="#6fb58a", label_color=None, label_text=None, 
     if label_color:
         items.append(rect(-w / 2, 0, w, 22, label_color, INK, 2))
     if label_text:
-        items.append(T(label_text, -w / 2, 3, w, 16, 11, INK, True, "center"))
+        items.append(T(label_text, -w / 2, 4, w, 16, 10 if len(label_text) > 3 else 11, INK, True, "center"))
     items.append(rrect(-8, top, 16, 12, 3, neck or st.WOOD_LIGHT, INK, 2.5))
     items.append(shine(-w / 2 + 7, top + 50, 3, 10))
     return items
@@ -339,7 +339,7 @@ def hook_hand():
 def hot_sauce():
     return bottle([rect(-13, -8, 26, 38, st.RED, None)], neck=st.RED_DARK, glass="#f7e1d8",
                   label_color=st.YELLOW, label_text="HOT", w=30, h=86) + [
-        path("M 0 16 Q -8 8 -2 -2 Q 0 6 4 4 Q 10 10 0 16 Z", st.ORANGE, INK, 1.5)]
+        path("M 0 40 Q -8 32 -2 24 Q 0 30 4 28 Q 10 34 0 40 Z", st.ORANGE, INK, 1.5)]
 
 
 def key(bow, blade_len, color, dark, teeth, s=1.0, ornate=False):

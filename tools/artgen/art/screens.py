@@ -37,7 +37,7 @@ def _buttons(lib):
     tb(lib, FILE, "Button_AppStore", "On the App Store", w=250, h=58, size=20, icon=[_phone()], color="grey")
     tb(lib, FILE, "Button_GooglePlay", "On Google Play", w=250, h=58, size=20, icon=[_phone()], color="grey")
     tb(lib, FILE, "Button_Portal", "Telvarin", w=220, h=60, icon=[star(st.GOLD)], color="purple")
-    tb(lib, FILE, "Button_MoreGames", "More Games", w=230, h=60, icon=ui.icon_play(), color="purple")
+    tb(lib, FILE, "Button_MoreGames", "More Games", w=260, h=60, size=22, icon=ui.icon_play(), color="purple")
     tb(lib, FILE, "Button_Play", "Play!", w=240, h=76, icon=ui.icon_play(), color="green", size=32)
     for name, caption, color, pic in (("Button_Game_Ostrevane", "Ostrevane", "sea", _tower()),
                                       ("Button_Game_Drabbleton", "Drabbleton", "green", _frog()),
@@ -96,10 +96,11 @@ def _title_art():
 
 def _title_lettering():
     return [
-        T(GAME_TITLE, 112 + 5, 120 + 6, 800, 110, 96, st.INK, True, "center"),
-        T(GAME_TITLE, 112, 120, 800, 110, 96, st.GOLD, True, "center"),
-        T(GAME_SUBTITLE, 112 + 2, 236 + 2, 800, 44, 30, st.INK, True, "center"),
-        T(GAME_SUBTITLE, 112, 236, 800, 44, 30, st.CREAM, True, "center"),
+        # sized to fit between 224 and 800, what a portrait screen shows of the canvas
+        T(GAME_TITLE, 112 + 5, 130 + 6, 800, 100, 84, st.INK, True, "center"),
+        T(GAME_TITLE, 112, 130, 800, 100, 84, st.GOLD, True, "center"),
+        T(GAME_SUBTITLE, 112 + 2, 236 + 2, 800, 40, 26, st.INK, True, "center"),
+        T(GAME_SUBTITLE, 112, 236, 800, 40, 26, st.CREAM, True, "center"),
     ]
 
 
@@ -118,7 +119,7 @@ def _title(lib):
         if edition == "sponsor_web":
             kids.append(I("Title_AppButtons", "appButtons", 380, 710))
         if edition == "portal_web":
-            kids += [I("Button_Portal", "btn_Telvarin", 140, 712), I("Button_MoreGames", "btnMoreGames", 884, 712)]
+            kids += [I("Button_Portal", "btn_Telvarin", 330, 712), I("Button_MoreGames", "btnMoreGames", 694, 712)]
         lib.add(edition + "/" + FILE, "Screen_Titlescreen", symbol(kids, comment="the title screen"), edition)
 
 
