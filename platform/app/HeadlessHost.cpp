@@ -24,7 +24,7 @@ void HeadlessHost::tap(double x, double y) {
 BitmapDataPtr HeadlessHost::renderStage() const {
     auto picture =
         std::make_shared<BitmapData>(stage_->stageWidth(), stage_->stageHeight(), false, stage_->color());
-    picture->drawPortable(*stage_);
+    picture->draw(*stage_);  // the portable rasteriser, or the backend installed for pictures
     return picture;
 }
 

@@ -11,7 +11,8 @@
 namespace platform {
 
 // Runs a stage with no window: frames on a virtual clock, pointer input injected at stage pixels,
-// pictures of the stage drawn by the portable rasteriser. For tests, tools and the headless player.
+// pictures of the stage drawn by the portable rasteriser, or by the drawing backend that is installed
+// for pictures (cairo: CairoPictures::install()). For tests, tools and the headless player.
 class HeadlessHost {
   public:
     explicit HeadlessHost(int width = 1024, int height = 768, double framesPerSecond = 30);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
@@ -19,7 +20,7 @@ namespace platform {
 namespace {
 
 // What an object draws of its own (below its children, for containers).
-enum class Kind : int { None, Drawing, Text, Group };
+enum class Kind : int { None, Drawing, Text, Bitmap, Group };
 
 const Graphics* drawingOf(const DisplayObject& n) {
     if (auto* s = dynamic_cast<const Shape*>(&n)) return &s->drawing();
@@ -29,6 +30,9 @@ const Graphics* drawingOf(const DisplayObject& n) {
 
 Kind ownKind(const DisplayObject& n) {
     if (dynamic_cast<const TextField*>(&n)) return Kind::Text;
+    if (auto* b = dynamic_cast<const Bitmap*>(&n))
+        return b->bitmapData() && b->bitmapData()->width() > 0 && b->bitmapData()->height() > 0 ? Kind::Bitmap
+                                                                                                : Kind::None;
     const Graphics* g = drawingOf(n);
     return g && !g->isEmpty() ? Kind::Drawing : Kind::None;
 }
@@ -144,6 +148,13 @@ std::uint64_t ownSignature(const DisplayObject& n, Kind kind) {
         h.mix(static_cast<std::uint64_t>(t.textColor()));
         h.mix(t.boxWidth());
         h.mix(t.boxHeight());
+    } else if (kind == Kind::Bitmap) {
+        const auto& b = static_cast<const Bitmap&>(n);
+        h.mix(static_cast<const void*>(b.bitmapData().get()));
+        h.mix(b.bitmapData()->version());
+        h.mix(static_cast<std::uint64_t>(b.bitmapData()->width()) << 32 |
+              static_cast<std::uint64_t>(b.bitmapData()->height()) << 1 |
+              static_cast<std::uint64_t>(b.smoothing()));
     }
     return h.h;
 }
@@ -215,6 +226,7 @@ class Painter {
     void own(const DisplayObject& n, Kind kind, const Matrix& m, const ColorTransform& ct) {
         if (kind == Kind::Drawing) drawing(*drawingOf(n), m, ct);
         if (kind == Kind::Text) text(static_cast<const TextField&>(n), m, ct);
+        if (kind == Kind::Bitmap) bitmap(static_cast<const Bitmap&>(n), m, ct);
     }
 
     // A glowing or masked object as one picture, composed on the canvas.
@@ -338,6 +350,31 @@ class Painter {
         canvas_.restore();
     }
 
+    void bitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct) {
+        const BitmapData& data = *b.bitmapData();
+        const int w = data.width(), h = data.height();
+        LayerPtr image = backend_.createLayer(w, h);
+        const PixelView px = viewOf(*image);
+        const auto& source = data.pixels();
+        for (int y = 0; y < h; ++y) {
+            std::uint32_t* row = px.row(y);
+            const std::uint32_t* from = source.data() + static_cast<std::size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                // A bitmap masks with its whole rectangle, as it takes the pointer.
+                row[x] = maskMode_ ? 0xFF000000u
+                                   : PixelEffects::premultiply(data.transparent() ? from[x]
+                                                                                  : from[x] | 0xFF000000u);
+            }
+        }
+        if (!maskMode_) PixelEffects::colorTransform(px, ct);
+        image->pixelsChanged();
+        canvas_.save();
+        canvas_.setTransform(m);
+        canvas_.setImageSmoothing(b.smoothing());
+        canvas_.drawLayer(*image);
+        canvas_.restore();
+    }
+
     RenderBackend& backend_;
     Canvas& canvas_;
     bool maskMode_;
@@ -358,8 +395,9 @@ struct CacheKeyHash {
 
 struct Raster {
     std::weak_ptr<const DisplayObject> owner;
-    std::uint64_t signature = 0;  // content, scale, colour and (for pinned rasters) position
-    int ox = 0, oy = 0;           // the layer's pixel (0, 0) in raster space
+    std::weak_ptr<const void> content;  // a bitmap's pixels, which outlive no raster of them
+    std::uint64_t signature = 0;        // content, scale, colour and (for pinned rasters) position
+    int ox = 0, oy = 0;                 // the layer's pixel (0, 0) in raster space
     LayerPtr layer;
     std::uint64_t lastFrame = 0;
 };
@@ -447,10 +485,15 @@ struct DisplayRenderer::Impl {
 
         Raster& raster = cache[CacheKey{&n, kind}];
         const auto owner = n.weak_from_this();
-        if (!raster.layer || raster.signature != sig.h || !sameOwner(raster.owner, owner) ||
+        std::weak_ptr<const void> pixelsOwner;
+        if (kind == Kind::Bitmap) pixelsOwner = static_cast<const Bitmap&>(n).bitmapData();
+        const bool sameContent =
+            !raster.content.owner_before(pixelsOwner) && !pixelsOwner.owner_before(raster.content);
+        if (!raster.layer || raster.signature != sig.h || !sameOwner(raster.owner, owner) || !sameContent ||
             raster.ox != r.x || raster.oy != r.y || raster.layer->width() != r.w ||
             raster.layer->height() != r.h) {
             raster.owner = owner;
+            raster.content = pixelsOwner;
             raster.signature = sig.h;
             raster.ox = r.x;
             raster.oy = r.y;

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/StageLoop.h"
 #include "platform/app/sdl/FramePacer.h"
 #include "platform/app/sdl/SdlScreen.h"
-#include "platform/display/Clip.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/cairo/CairoBackend.h"
+#include "platform/render/cairo/CairoPictures.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/sound/sdl/SdlMixerBackend.h"
 #include "platform/store/PersistentStore.h"
@@ -28,6 +29,7 @@ SdlHost::SdlHost(const SdlHostOptions& o)
       stage_(std::make_shared<Stage>(std::max(1, o.width), std::max(1, o.height))),
       clock_(std::make_unique<FrameClock>(stage_->frameRate())),
       flush_([] { PersistentStore::flushAll(); }) {
+    stage_->setInputMode(InputMode::TouchPoint);
     // A touch must not also arrive as a mouse press, nor the mouse as a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -60,14 +62,18 @@ SdlHost::SdlHost(const SdlHostOptions& o)
     parts_->pacer.setFrameRate(stage_->frameRate());
     syncStageSize();
 
-    clock_->addHook(FrameClock::Phase::EnterFrame, [] { EventDispatcher::broadcast(Event::ENTER_FRAME); });
-    clock_->addHook(FrameClock::Phase::Timelines, [this] { Clip::advanceTimelines(*stage_); });
-    clock_->addHook(FrameClock::Phase::FrameScripts, [] { Clip::runFrameScripts(); });
+    loop_ = std::make_unique<StageLoop>(*clock_, stage_);
     clock_->addHook(FrameClock::Phase::Render, [this] { render(); });
+    // Snapshots of the screen are what the player sees: drawn like the screen.
+    CairoPictures::install();
 }
 
 SdlHost::~SdlHost() {
+    // The game hangs below the stage; it goes while the clock and the window still exist.
+    stage_->removeChildren();
     if (!window_) return;
+    CairoPictures::uninstall();
+    loop_.reset();
     // Textures and rasters go before the renderer that holds them, sound before SDL ends.
     renderer_.reset();
     screen_.reset();

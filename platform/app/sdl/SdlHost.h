@@ -16,6 +16,7 @@ namespace platform {
 class DisplayRenderer;
 class SoundManager;
 class SdlScreen;
+class StageLoop;
 
 struct SdlHostOptions {
     std::string title = "Vandrosk";
@@ -87,6 +88,7 @@ class SdlHost {
     std::unique_ptr<Parts> parts_;
     StagePtr stage_;
     std::unique_ptr<FrameClock> clock_;
+    std::unique_ptr<StageLoop> loop_;
     std::function<void()> flush_;
     bool quit_ = false;
     bool mouseDown_ = false;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -12,6 +13,7 @@
 #include "platform/host/DebugOutput.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/cairo/CairoBackend.h"
+#include "platform/render/cairo/CairoPictures.h"
 #include "platform/render/cairo/StagePicture.h"
 
 using namespace platform;
@@ -56,6 +58,7 @@ struct Scene {
     ShapePtr plain, hidden, faded;
     ContainerPtr masked, tinted, mirrored, turned, glowing, knocked, nested;
     TextFieldPtr label;
+    BitmapPtr picture;
 
     Scene() {
         stage->setColor(0x808080);
@@ -117,9 +120,21 @@ struct Scene {
         label->setPosition(100, 60);
         label->setBoxSize(120, 40);
 
+        // A 4 x 2 bitmap, yellow on the left and half-transparent blue on the right, 8 times
+        // enlarged without smoothing, its green taken out by a colour transform.
+        auto data = std::make_shared<BitmapData>(4, 2, true, 0xFFFFFF00);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 2; x < 4; ++x) data->setPixel32(x, y, 0x800000FF);
+        picture = std::make_shared<Bitmap>(data);
+        picture->setPosition(240, 60);
+        picture->setScale(8);
+        ColorTransform noGreen;
+        noGreen.greenMultiplier = 0;
+        picture->setColorTransform(noGreen);
+
         for (const DisplayObjectPtr& o :
              std::initializer_list<DisplayObjectPtr>{plain, hidden, faded, masked, tinted, mirrored, turned,
-                                                     glowing, knocked, nested, gone, label})
+                                                     glowing, knocked, nested, gone, label, picture})
             stage->addChild(o);
     }
 };
@@ -142,11 +157,13 @@ const Probe PROBES[] = {
     {"turned knob lies below the origin", 225, 33, {255, 255, 0}},
     {"glow just outside the drawing", 259, 25, {255, 0, 0}},
     {"the drawing under its glow", 270, 25, {0, 0, 0}},
-    {"far from the glow", 257, 60, {128, 128, 128}},
+    {"far from the glow", 257, 50, {128, 128, 128}},
     {"knockout leaves the drawing out", 300, 25, {128, 128, 128}},
     {"knockout keeps the glow", 289, 25, {255, 0, 0}},
     {"parent's opacity", 25, 75, {192, 192, 192}},
     {"hidden branch", 65, 75, {128, 128, 128}},
+    {"bitmap pixel, tinted", 250, 68, {255, 0, 0}},
+    {"bitmap pixel, half transparent", 270, 68, {64, 64, 191}},
 };
 
 void expectProbes(const Layer& picture) {
@@ -329,6 +346,24 @@ TEST(DisplayRenderer, ContentDrawsWithoutTheSourcesOwnTransformAndVisibility) {
     EXPECT_EQ(alphaAt(10, 10), 255) << "bar, unmirrored";
     EXPECT_EQ(alphaAt(28, 10), 255) << "knob on the right";
     EXPECT_EQ(alphaAt(2, 2), 0);
+}
+
+// The snapshot of a screen: a branch drawn into an opaque white bitmap through a matrix, by cairo.
+TEST(DisplayRenderer, CairoDrawsSnapshotsIntoBitmaps) {
+    Scene scene;
+    CairoPictures::install();
+    auto snapshot = std::make_shared<BitmapData>(160, 60, false);
+    scene.mirrored->setVisible(false);  // the source's own visibility does not count
+    snapshot->draw(*scene.mirrored, Matrix::translation(50, 20));
+    const std::uint64_t version = snapshot->version();
+    snapshot->draw(*scene.plain, Matrix::scaling(0.5, 0.5));
+    CairoPictures::uninstall();
+    EXPECT_GT(snapshot->version(), version);
+    const struct {
+        int x, y;
+        std::uint32_t argb;
+    } probes[] = {{60, 25, 0xFF0000FF}, {72, 25, 0xFFFFFF00}, {40, 25, 0xFFFFFFFF}, {12, 12, 0xFFFF0000}};
+    for (const auto& p : probes) EXPECT_EQ(snapshot->getPixel32(p.x, p.y), p.argb) << p.x << "," << p.y;
 }
 
 TEST(DisplayRenderer, ScreenshotsAreWrittenAsPng) {
