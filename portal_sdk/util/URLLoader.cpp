@@ -60,6 +60,8 @@ const std::vector<URLRequest>& LocalFetcher::requests() {
 LocalFetcher::Outcome LocalFetcher::answer(const URLRequest& request) {
     fetcher().requests.push_back(request);
     auto it = fetcher().scripts.find(request.url);
+    if (it == fetcher().scripts.end())
+        it = fetcher().scripts.find(request.url.substr(0, request.url.find('?')));
     if (it != fetcher().scripts.end()) return it->second;
     return ioFailure("Error: the address could not be loaded. URL: " + request.toString());
 }

@@ -46,7 +46,7 @@ class LocalFetcher {
         return {Kind::SecurityRefusal, {}, std::move(description)};
     }
 
-    // Scripts the answer for every request whose address (without query) is `url`.
+    // Scripts the answer for every request to `url`, or to `url` followed by a query.
     static void script(const std::string& url, Outcome outcome);
     static void clear();
     static const std::vector<URLRequest>& requests();
