@@ -58,7 +58,7 @@ bool isWebAddress(const std::string& address) {
 }
 
 bool validSide(double side) {
-    return side >= 1 && side <= BitmapData::MAX_SIDE;
+    return side >= 1 && side <= PictureLoader::MAX_SIDE;
 }
 }  // namespace
 
@@ -194,8 +194,9 @@ void PimuBitmap::onDownloadComplete(Event&) {
         return;
     }
     if (shown_) removeChild(shown_);
-    imageData_ = std::make_shared<BitmapData>(static_cast<int>(w_), static_cast<int>(h_), 0x00FFFFFF);
-    shown_ = std::make_shared<Bitmap>(imageData_);
+    imageData_ =
+        std::make_shared<platform::BitmapData>(static_cast<int>(w_), static_cast<int>(h_), true, 0x00FFFFFF);
+    shown_ = std::make_shared<platform::Bitmap>(imageData_);
     addChild(shown_);
     decoder_ = std::make_shared<PictureLoader>();
     decoder_->on(Event::COMPLETE, [this](Event& e) { onDecoded(e); });
@@ -226,7 +227,7 @@ void PimuBitmap::onDecoded(Event&) {
         logger().log("ty " + numberText(ty));
         logger().log(" =============== ");
     }
-    imageData_->draw(*source, transform, true);
+    imageData_->draw(*content, transform, nullptr, true);
     try {
         decoder_->unloadAndStop();
     } catch (const std::exception& e) {
@@ -259,9 +260,9 @@ void PimuBitmap::fail() {
     leaveRegistry();
 }
 
-std::shared_ptr<Bitmap> PimuBitmap::bitmap() const {
+std::shared_ptr<platform::Bitmap> PimuBitmap::bitmap() const {
     if (!imageData_) return nullptr;
-    return std::make_shared<Bitmap>(imageData_->clone());
+    return std::make_shared<platform::Bitmap>(imageData_->clone());
 }
 
 }  // namespace portal_sdk

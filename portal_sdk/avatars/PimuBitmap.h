@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Container.h"
 #include "portal_sdk/avatars/AvatarTypes.h"
 #include "portal_sdk/events/EventListener.h"
-#include "portal_sdk/util/Bitmap.h"
 #include "portal_sdk/util/PictureLoader.h"
 #include "portal_sdk/util/URLLoader.h"
 
@@ -37,7 +38,7 @@ class PimuBitmap : public Dispatcher<platform::Container> {
     std::uint32_t id() const { return static_cast<std::uint32_t>(config_.userID()); }
     bool ready() const { return ready_; }
     // A new image over a new copy of the image data on every call; null while there is none.
-    std::shared_ptr<Bitmap> bitmap() const;
+    std::shared_ptr<platform::Bitmap> bitmap() const;
 
     // How many loaders wait for an answer or a download now.
     static std::size_t registeredCount();
@@ -57,12 +58,12 @@ class PimuBitmap : public Dispatcher<platform::Container> {
     AvatarConfigData config_;
     std::shared_ptr<URLLoader> download_;
     std::shared_ptr<PictureLoader> decoder_;
-    std::shared_ptr<BitmapData> imageData_;
+    std::shared_ptr<platform::BitmapData> imageData_;
     double w_;
     double h_;
     AvatarBitmapType type_;
     bool ready_ = false;
-    std::shared_ptr<Bitmap> shown_;
+    std::shared_ptr<platform::Bitmap> shown_;
     std::shared_ptr<const Bytes> bytes_;
     bool failSafeUsed_ = false;
 };

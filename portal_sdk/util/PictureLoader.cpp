@@ -32,7 +32,7 @@ void PictureLoader::finish(const std::shared_ptr<const Bytes>& bytes, std::uint6
         return;
     }
     if (content_) removeChild(content_);
-    content_ = std::make_shared<Bitmap>(std::move(data));
+    content_ = std::make_shared<platform::Bitmap>(std::move(data));
     addChild(content_);
     platform::Event e(platform::Event::COMPLETE);
     dispatchEvent(e);
@@ -58,18 +58,18 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t n) {
 }
 }  // namespace
 
-std::shared_ptr<BitmapData> PictureLoader::decode(const Bytes& bytes) {
+std::shared_ptr<platform::BitmapData> PictureLoader::decode(const Bytes& bytes) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return nullptr;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return nullptr;
     png_infop info = png_create_info_struct(png);
-    std::shared_ptr<BitmapData> out;
+    std::shared_ptr<platform::BitmapData> out;
     // Everything that lives across a libpng error is made before setjmp.
     std::vector<png_byte> rows;
     std::vector<png_bytep> pointers;
     Reader reader{&bytes, 0};
     if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_set_user_limits(png, BitmapData::MAX_SIDE, BitmapData::MAX_SIDE);
+        png_set_user_limits(png, MAX_SIDE, MAX_SIDE);
         png_set_read_fn(png, &reader, readFromMemory);
         png_read_info(png, info);
         png_set_expand(png);
@@ -83,7 +83,7 @@ std::shared_ptr<BitmapData> PictureLoader::decode(const Bytes& bytes) {
         pointers.resize(h);
         for (png_uint_32 y = 0; y < h; ++y) pointers[y] = rows.data() + static_cast<size_t>(y) * w * 4;
         png_read_image(png, pointers.data());
-        out = std::make_shared<BitmapData>(static_cast<int>(w), static_cast<int>(h));
+        out = std::make_shared<platform::BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0);
         for (png_uint_32 y = 0; y < h; ++y)
             for (png_uint_32 x = 0; x < w; ++x) {
                 const png_byte* p = pointers[y] + x * 4;
@@ -97,7 +97,7 @@ std::shared_ptr<BitmapData> PictureLoader::decode(const Bytes& bytes) {
 }
 #else
 // Builds without a picture library decode nothing.
-std::shared_ptr<BitmapData> PictureLoader::decode(const Bytes&) {
+std::shared_ptr<platform::BitmapData> PictureLoader::decode(const Bytes&) {
     return nullptr;
 }
 #endif
