@@ -10,8 +10,9 @@ namespace {
 // Clips whose playhead arrived on a frame with a script, waiting for the FrameScripts phase.
 // A destroyed clip blanks its entry.
 std::vector<Clip*>& scriptQueue() {
-    static std::vector<Clip*> q;
-    return q;
+    // Never destroyed: clips held by statics may still leave it while the program ends.
+    static auto* q = new std::vector<Clip*>();
+    return *q;
 }
 
 // Nesting of frame scripts that run inside gotos made by frame scripts.
@@ -71,24 +72,22 @@ int Clip::frameOfLabel(const std::string& label) const {
     return best;
 }
 
-bool Clip::gotoAndStop(const std::string& label) {
+int Clip::labelledFrame(const std::string& label) const {
     int f = frameOfLabel(label);
-    if (f == 0) {
+    if (f == 0)
         DebugOutput::reportOnce("label:" + symbolName() + ":" + label,
                                 "clip \"" + symbolName() + "\" has no frame label \"" + label + "\"");
-        return false;
-    }
-    return gotoFrame(f, false);
+    return f;
+}
+
+bool Clip::gotoAndStop(const std::string& label) {
+    int f = labelledFrame(label);
+    return f != 0 && gotoFrame(f, false);
 }
 
 bool Clip::gotoAndPlay(const std::string& label) {
-    int f = frameOfLabel(label);
-    if (f == 0) {
-        DebugOutput::reportOnce("label:" + symbolName() + ":" + label,
-                                "clip \"" + symbolName() + "\" has no frame label \"" + label + "\"");
-        return false;
-    }
-    return gotoFrame(f, true);
+    int f = labelledFrame(label);
+    return f != 0 && gotoFrame(f, true);
 }
 
 void Clip::nextFrame() {

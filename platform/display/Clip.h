@@ -83,6 +83,8 @@ class Clip : public Container {
         bool live = false;  // made for the span the playhead is in (even if code took it away)
     };
     bool gotoFrame(int frame, bool play);
+    // The first frame of the label, or 0 after reporting it missing.
+    int labelledFrame(const std::string& label) const;
     void buildFrame(int frame);
     void arriveByTick(int frame);
     void runScriptOf(int frame);

@@ -42,11 +42,14 @@ struct BroadcastRegistry {
 };
 
 BroadcastRegistry& registry() {
-    static BroadcastRegistry r;
-    return r;
+    // Never destroyed: dispatchers held by statics may still leave it while the program ends.
+    static auto* r = new BroadcastRegistry();
+    return *r;
 }
 
-bool isBroadcastType(const std::string& type) { return type == Event::ENTER_FRAME; }
+bool isBroadcastType(const std::string& type) {
+    return type == Event::ENTER_FRAME;
+}
 
 }  // namespace
 
@@ -60,8 +63,9 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
         for (auto& e : list)
             if (!e->removed && e->key == options.key && e->useCapture == options.useCapture) return e->id;
     }
-    auto entry = std::make_shared<Entry>(Entry{nextListenerId++, std::move(fn), options.useCapture, options.priority,
-                                               options.key, options.weak, options.owner, registry().serial});
+    auto entry =
+        std::make_shared<Entry>(Entry{nextListenerId++, std::move(fn), options.useCapture, options.priority,
+                                      options.key, options.weak, options.owner, registry().serial});
     // Stable insertion after every entry of the same or a higher priority.
     auto pos = std::find_if(list.begin(), list.end(),
                             [&](const std::shared_ptr<Entry>& e) { return e->priority < options.priority; });

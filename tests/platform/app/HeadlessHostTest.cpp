@@ -10,18 +10,9 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Shape.h"
 #include "platform/events/PointerEvent.h"
+#include "tests/support/FixtureLibrary.h"
 
 using namespace platform;
-
-namespace {
-
-SymbolLibraryPtr fixtureLibrary() {
-    auto lib = SymbolLibrary::make();
-    EXPECT_TRUE(lib->loadFolder(std::string(VANDROSK_TEST_FIXTURES) + "/library"));
-    return lib;
-}
-
-}  // namespace
 
 // One tick: ENTER_FRAME (the clip still shows the old frame), then the timelines move, then the
 // scripts of the frames arrived on run.

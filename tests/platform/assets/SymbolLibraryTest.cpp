@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/host/DebugOutput.h"
+#include "tests/support/FixtureLibrary.h"
 
 using namespace platform;
 
@@ -78,6 +79,38 @@ TEST(SymbolLibrary, ShapeGeometriesDrawWhatTheySay) {
         ASSERT_TRUE(s);
         EXPECT_TRUE(s->hitTestPoint(c.inside.x, c.inside.y, true)) << c.geometry;
         EXPECT_FALSE(s->hitTestPoint(c.outside.x, c.outside.y, true)) << c.geometry;
+    }
+}
+
+// Walkable ground as the engine tests it: the polygons of a hidden map inside a scaled scene,
+// by their drawn shape (holes included) at stage points; taps never pick them.
+TEST(SymbolLibrary, HiddenWalkMapStillAnswersShapeTests) {
+    auto lib = fixtureLibrary();
+    auto stage = std::make_shared<Stage>();
+    auto scene = std::make_shared<Container>();
+    scene->setPosition(100, 0);
+    scene->setScale(2);
+    auto map = lib->create("Walk_Map");
+    map->setVisible(false);
+    scene->addChild(map);
+    stage->addChild(scene);
+    auto poly1 = map->getChildByName("poly1");
+    auto ring = map->getChildByName("ring");
+    struct Case {
+        double x, y;  // stage pixels
+        bool poly1Shape, poly1Box, ringShape;
+    };
+    const Case cases[] = {
+        {110, 10, true, true, true},     // scene (5, 5)
+        {150, 50, true, true, false},    // (25, 25): in the ring's hole
+        {250, 150, false, true, false},  // (75, 75): past the triangle's edge
+        {320, 50, false, false, false},  // (110, 25)
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(poly1->hitTestPoint(c.x, c.y, true), c.poly1Shape) << c.x << "," << c.y;
+        EXPECT_EQ(poly1->hitTestPoint(c.x, c.y, false), c.poly1Box) << c.x << "," << c.y;
+        EXPECT_EQ(ring->hitTestPoint(c.x, c.y, true), c.ringShape) << c.x << "," << c.y;
+        EXPECT_EQ(stage->targetAt(c.x, c.y), stage.get());
     }
 }
 

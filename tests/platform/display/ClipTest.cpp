@@ -7,16 +7,11 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/host/DebugOutput.h"
+#include "tests/support/FixtureLibrary.h"
 
 using namespace platform;
 
 namespace {
-
-SymbolLibraryPtr fixtureLibrary() {
-    auto lib = SymbolLibrary::make();
-    EXPECT_TRUE(lib->loadFolder(std::string(VANDROSK_TEST_FIXTURES) + "/library"));
-    return lib;
-}
 
 // A clip class whose scripts write into a log, as the art's clip classes do.
 class LoggingClip : public Clip {

@@ -26,8 +26,8 @@ void expectNear(const Point& a, const Point& b, double eps = 1e-9) {
 }  // namespace
 
 TEST(DisplayTree, RotationIsKeptInHalfOpenRange) {
-    const std::pair<double, double> cases[] = {{360, 0},  {-360, 0}, {180, 180}, {-180, 180},
-                                                {270, -90}, {-270, 90}, {725, 5}, {-320, 40}};
+    const std::pair<double, double> cases[] = {{360, 0},   {-360, 0},  {180, 180}, {-180, 180},
+                                               {270, -90}, {-270, 90}, {725, 5},   {-320, 40}};
     for (auto [in, out] : cases) {
         DisplayObject d;
         d.setRotation(in);

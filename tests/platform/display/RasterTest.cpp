@@ -10,16 +10,11 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "tests/support/FixtureLibrary.h"
 
 using namespace platform;
 
 namespace {
-
-SymbolLibraryPtr fixtureLibrary() {
-    auto lib = SymbolLibrary::make();
-    EXPECT_TRUE(lib->loadFolder(std::string(VANDROSK_TEST_FIXTURES) + "/library"));
-    return lib;
-}
 
 void expectRect(const Rectangle& r, double x, double y, double w, double h, const std::string& what) {
     EXPECT_NEAR(r.x, x, 1e-9) << what;

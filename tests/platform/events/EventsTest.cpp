@@ -38,9 +38,11 @@ TEST(Events, PhasesRunCaptureTargetBubble) {
             auto* node = n.get();
             ListenerOptions capture;
             capture.useCapture = true;
-            n->addEventListener("ping", [&log, node](Event&) { log.push_back("capture:" + node->name()); }, capture);
+            n->addEventListener(
+                "ping", [&log, node](Event&) { log.push_back("capture:" + node->name()); }, capture);
             n->on("ping", [&log, node](Event& e) {
-                log.push_back((e.eventPhase() == EventPhase::AtTarget ? "target:" : "bubble:") + node->name());
+                log.push_back((e.eventPhase() == EventPhase::AtTarget ? "target:" : "bubble:") +
+                              node->name());
                 EXPECT_EQ(e.currentTarget(), node);
             });
         }
@@ -64,12 +66,15 @@ TEST(Events, ListenerOrderRemovalAndAdditionDuringDispatch) {
     second = d.on("x", [&](Event&) { log.push_back("second"); });
     ListenerOptions high;
     high.priority = 5;
-    d.addEventListener("x", [&](Event&) { log.push_back("high"); }, high);
+    d.addEventListener(
+        "x", [&](Event&) { log.push_back("high"); }, high);
     int dummy = 0;
     ListenerOptions keyed;
     keyed.key = {&dummy, 1};
-    d.addEventListener("x", [&](Event&) { log.push_back("keyed"); }, keyed);
-    d.addEventListener("x", [&](Event&) { log.push_back("keyed-again"); }, keyed);
+    d.addEventListener(
+        "x", [&](Event&) { log.push_back("keyed"); }, keyed);
+    d.addEventListener(
+        "x", [&](Event&) { log.push_back("keyed-again"); }, keyed);
 
     d.dispatchEvent(Event("x"));
     EXPECT_EQ(log, (std::vector<std::string>{"high", "first", "keyed"}));
@@ -88,7 +93,8 @@ TEST(Events, WeakListenerLapsesWithItsOwner) {
     ListenerOptions weak;
     weak.weak = true;
     weak.owner = owner;
-    d.addEventListener("x", [&](Event&) { ++calls; }, weak);
+    d.addEventListener(
+        "x", [&](Event&) { ++calls; }, weak);
     d.dispatchEvent(Event("x"));
     owner.reset();
     d.dispatchEvent(Event("x"));
@@ -127,7 +133,8 @@ TEST(Events, AddedAndAddedToStageOrder) {
     }
     top->on(Event::REMOVED, [&](Event&) { log.push_back("removed:top"); });
     holder->addChild(top);
-    EXPECT_EQ(log, (std::vector<std::string>{"holder heard added of top", "stage:top", "stage:mid", "stage:leaf"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"holder heard added of top", "stage:top", "stage:mid", "stage:leaf"}));
 
     log.clear();
     holder->addChild(top);  // already there: moved to the top, no events
