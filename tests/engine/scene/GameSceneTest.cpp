@@ -8,6 +8,7 @@
 #include "engine/scene/InteractiveItem.h"
 #include "engine/util/Save.h"
 #include "platform/display/Stage.h"
+#include "platform/host/DebugOutput.h"
 
 using namespace engine;
 using fixtures::clip;
@@ -448,4 +449,21 @@ TEST(GameScene, EntryStartsTheLoopsAndExitPausesThem) {
     EXPECT_FALSE(sounds.manager.isPlaying("Seagulls_Loop"));
     w.scene->enterScene("");
     EXPECT_TRUE(sounds.manager.isPlaying("Ocean_Loop"));
+}
+
+TEST(GameScene, ArtWithoutTheWalkableAreaIsReportedAndTolerated) {
+    platform::DebugCapture debug;
+    auto stage = std::make_shared<platform::Stage>(1024, 768);
+    auto pc = player();
+    auto scene = std::make_shared<GameScene>(SceneID::ISLAND, pc, clip(1, {}, "Scene_Bare"), 100, 500);
+    EXPECT_TRUE(debug.contains("polyMap"));
+    EXPECT_TRUE(debug.contains("boundsClip"));
+    EXPECT_TRUE(debug.contains("overlay"));
+    scene->onResize(1, 0, 0, 1024, 1024, 768);
+    scene->enterScene("Anyone");
+    stage->addChild(scene);
+    EXPECT_EQ(pc->currentGameScene, scene.get());
+    EXPECT_FALSE(scene->getNearestPolyWithPoint(10, 10).has_value());
+    EXPECT_EQ(scene->getCurrentPoly(), nullptr);
+    EXPECT_TRUE(scene->polyConnections.empty());
 }
