@@ -5,6 +5,7 @@
 #include "engine/util/Save.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/display/ColorTransform.h"
+#include "platform/display/Raster.h"
 #include "platform/events/Event.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/host/DebugOutput.h"
@@ -74,6 +75,14 @@ void Common::waitForEnd(const platform::ClipPtr& clip, bool removeSelf, std::fun
                                      if (removeSelf) remove(raw);
                                      if (callback) callback();
                                  });
+}
+
+platform::Rectangle Common::getVisibleBounds(const platform::DisplayObject& object) {
+    return platform::Raster::visibleBounds(object);
+}
+
+bool Common::detectIntersection(const platform::DisplayObject& first, const platform::DisplayObject& second) {
+    return platform::Raster::overlap(first, second);
 }
 
 void Common::remove(const std::shared_ptr<platform::DisplayObject>& object) {

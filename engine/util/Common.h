@@ -48,6 +48,12 @@ class Common {
     static void waitForEnd(const platform::ClipPtr& clip, bool removeSelf = false,
                            std::function<void()> callback = nullptr);
 
+    // The bounds of the object's drawn (not fully transparent) pixels in its own coordinates.
+    static platform::Rectangle getVisibleBounds(const platform::DisplayObject& object);
+    // Whether the two objects' drawn pixels overlap on the stage, each drawn at full opacity;
+    // visibility is not tested.
+    static bool detectIntersection(const platform::DisplayObject& first, const platform::DisplayObject& second);
+
     // Takes the object out of its parent; nothing when it is null or has no parent.
     static void remove(const std::shared_ptr<platform::DisplayObject>& object);
     static void remove(platform::DisplayObject* object);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/util/Common.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
 #include "platform/time/Tween.h"
 
@@ -14,6 +16,36 @@ using platform::Ease;
 using platform::Prop;
 using platform::Tween;
 using platform::TweenOptions;
+
+void SwitchScreens::doSwitch(const std::shared_ptr<Container>& container, double width, double height,
+                             const std::shared_ptr<DisplayObject>& newScreen,
+                             const std::shared_ptr<DisplayObject>& oldScreen, double time) {
+    if (!container) return;
+    double sx = container->scaleX() != 0 ? container->scaleX() : 1;
+    double sy = container->scaleY() != 0 ? container->scaleY() : 1;
+    auto pixels = std::make_shared<platform::BitmapData>(static_cast<int>(width), static_cast<int>(height), false,
+                                                         0xFFFFFFFF);
+    if (oldScreen) {
+        pixels->draw(*oldScreen, platform::Matrix(sx, 0, 0, sy, container->x(), container->y()));
+    }
+    // The snapshot covers exactly the stage from its top-left corner; its holder takes no pointer
+    // input, so taps reach the new screen beneath it.
+    auto snapshot = std::make_shared<Container>();
+    snapshot->addChild(std::make_shared<platform::Bitmap>(pixels));
+    snapshot->setMouseEnabled(false);
+    snapshot->setMouseChildren(false);
+    snapshot->setPosition(-container->x() / sx, -container->y() / sy);
+    snapshot->setScaleX(1 / sx);
+    snapshot->setScaleY(1 / sy);
+
+    if (oldScreen) container->removeChild(oldScreen);
+    if (newScreen) container->addChild(newScreen);
+    container->addChild(snapshot);
+    Tween::to(snapshot, time, {{Prop::Y, -height / sy}}, TweenOptions().ease(Ease::BackIn).onComplete([snapshot, pixels] {
+                  pixels->dispose();
+                  Common::remove(snapshot);
+              }));
+}
 
 void SwitchScreens::doSwitch2(const std::shared_ptr<Container>& container, double width, double height,
                               std::function<void()> switchOver, double time) {

@@ -14,6 +14,13 @@ class SwitchScreens {
   public:
     SwitchScreens() = delete;
 
+    // A snapshot of the old screen as it looked on the stage slides up out of view over `time`,
+    // while the new screen, swapped in at once, is live beneath it (the snapshot takes no input).
+    // oldScreen must be a child of the container.
+    static void doSwitch(const std::shared_ptr<platform::Container>& container, double width, double height,
+                         const std::shared_ptr<platform::DisplayObject>& newScreen,
+                         const std::shared_ptr<platform::DisplayObject>& oldScreen, double time = 0.5);
+
     // A black rectangle (width by height, in the container's coordinates) fades in over time / 2,
     // switchOver runs at full black, and the rectangle fades out over time / 2.
     static void doSwitch2(const std::shared_ptr<platform::Container>& container, double width, double height,

@@ -194,3 +194,41 @@ TEST(Common, AMissingSymbolGivesAnEmptyClip) {
     Common::getClipFromName("Item_Inventory_Nothing");
     EXPECT_EQ(debug.lines().size(), 1u);
 }
+
+namespace {
+
+// A drawing with an opaque part and a larger, fully transparent part around it.
+std::shared_ptr<Container> partlyTransparent(double x, double y, platform::Rectangle opaque, platform::Rectangle clear) {
+    auto c = std::make_shared<Container>();
+    c->setPosition(x, y);
+    c->graphics().beginFill(0xFFFFFF, 0);
+    c->graphics().drawRect(clear.x, clear.y, clear.width, clear.height);
+    c->graphics().endFill();
+    c->graphics().beginFill(0x336699, 1);
+    c->graphics().drawRect(opaque.x, opaque.y, opaque.width, opaque.height);
+    c->graphics().endFill();
+    return c;
+}
+
+}  // namespace
+
+TEST(Common, VisibleBoundsLeaveTransparentPartsOut) {
+    auto c = partlyTransparent(300, 200, {10, -20, 40, 20}, {-60, -60, 200, 120});
+    EXPECT_EQ(c->getBounds(c.get()), platform::Rectangle(-60, -60, 200, 120));
+    EXPECT_EQ(Common::getVisibleBounds(*c), platform::Rectangle(10, -20, 40, 20));
+}
+
+TEST(Common, IntersectionIsPixelExactAndIgnoresOpacityAndVisibility) {
+    auto stage = std::make_shared<platform::Stage>(1024, 768);
+    auto a = partlyTransparent(0, 0, {0, 0, 10, 10}, {0, 0, 100, 100});
+    auto b = partlyTransparent(50, 50, {0, 0, 10, 10}, {-50, -50, 60, 60});
+    stage->addChild(a);
+    stage->addChild(b);
+    EXPECT_TRUE(a->hitTestObject(*b));                  // the boxes overlap...
+    EXPECT_FALSE(Common::detectIntersection(*a, *b));  // ...only where both are transparent
+    b->setPosition(5, 5);
+    a->setAlpha(0.5);  // a dragged item shown at half opacity collides like an opaque one
+    b->setVisible(false);
+    EXPECT_TRUE(Common::detectIntersection(*a, *b));
+    EXPECT_TRUE(Common::detectIntersection(*b, *a));
+}

@@ -2,6 +2,9 @@
 
 #include "../support/EngineFixtures.h"
 #include "engine/util/SwitchScreens.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
 
 using engine::SwitchScreens;
 using platform::Container;
@@ -85,4 +88,45 @@ TEST(SwitchScreens, ZoomClosesOnThePointSwapsAndOpensUnmasked) {
         EXPECT_EQ(driver->mask(), nullptr);
         EXPECT_EQ(circle->parent(), nullptr);
     }
+}
+
+TEST(SwitchScreens, SlideSwapsAtOnceAndMovesASnapshotOfTheOldScreenUpOutOfView) {
+    fixtures::Frames frames;
+    auto stage = std::make_shared<platform::Stage>(2048, 1536);
+    auto driver = std::make_shared<Container>();  // the letterbox: twice the design size
+    driver->setScale(2);
+    stage->addChild(driver);
+    auto title = std::make_shared<Container>();
+    title->graphics().beginFill(0xFF0000);
+    title->graphics().drawRect(10, 10, 100, 50);
+    title->graphics().endFill();
+    driver->addChild(title);
+    auto credits = std::make_shared<Container>();
+    credits->graphics().beginFill(0x0000FF);
+    credits->graphics().drawRect(0, 0, 1024, 768);
+    credits->graphics().endFill();
+
+    SwitchScreens::doSwitch(driver, 2048, 1536, credits, title);
+    EXPECT_EQ(title->parent(), nullptr);
+    EXPECT_EQ(credits->parent(), driver.get());
+    auto snapshot = std::dynamic_pointer_cast<Container>(topOf(*driver));
+    ASSERT_NE(snapshot, nullptr);
+    ASSERT_NE(snapshot, credits);
+    EXPECT_EQ(snapshot->y(), 0);
+    EXPECT_EQ(snapshot->scaleX(), 0.5);
+    auto bitmap = std::dynamic_pointer_cast<platform::Bitmap>(snapshot->getChildAt(0));
+    ASSERT_NE(bitmap, nullptr);
+    const auto& pixels = *bitmap->bitmapData();
+    EXPECT_EQ(pixels.width(), 2048);
+    EXPECT_EQ(pixels.getPixel32(40, 40), 0xFFFF0000u);    // the old screen, at stage scale
+    EXPECT_EQ(pixels.getPixel32(1000, 1000), 0xFFFFFFFFu);  // what it left empty is white
+    // Taps go through the snapshot to the new screen.
+    EXPECT_EQ(stage->targetAt(1000, 1000), credits.get());
+
+    frames.run(8);
+    EXPECT_GT(snapshot->y(), 0);  // the back curve dips first
+    frames.run(7);                // 0.5 s
+    EXPECT_EQ(snapshot->y(), -768);
+    EXPECT_EQ(snapshot->parent(), nullptr);
+    EXPECT_EQ(pixels.width(), 0);  // the pixels are released
 }
