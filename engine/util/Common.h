@@ -52,7 +52,8 @@ class Common {
     static platform::Rectangle getVisibleBounds(const platform::DisplayObject& object);
     // Whether the two objects' drawn pixels overlap on the stage, each drawn at full opacity;
     // visibility is not tested.
-    static bool detectIntersection(const platform::DisplayObject& first, const platform::DisplayObject& second);
+    static bool detectIntersection(const platform::DisplayObject& first,
+                                   const platform::DisplayObject& second);
 
     // Takes the object out of its parent; nothing when it is null or has no parent.
     static void remove(const std::shared_ptr<platform::DisplayObject>& object);

@@ -23,8 +23,8 @@ void SwitchScreens::doSwitch(const std::shared_ptr<Container>& container, double
     if (!container) return;
     double sx = container->scaleX() != 0 ? container->scaleX() : 1;
     double sy = container->scaleY() != 0 ? container->scaleY() : 1;
-    auto pixels = std::make_shared<platform::BitmapData>(static_cast<int>(width), static_cast<int>(height), false,
-                                                         0xFFFFFFFF);
+    auto pixels = std::make_shared<platform::BitmapData>(static_cast<int>(width), static_cast<int>(height),
+                                                         false, 0xFFFFFFFF);
     if (oldScreen) {
         pixels->draw(*oldScreen, platform::Matrix(sx, 0, 0, sy, container->x(), container->y()));
     }
@@ -41,7 +41,8 @@ void SwitchScreens::doSwitch(const std::shared_ptr<Container>& container, double
     if (oldScreen) container->removeChild(oldScreen);
     if (newScreen) container->addChild(newScreen);
     container->addChild(snapshot);
-    Tween::to(snapshot, time, {{Prop::Y, -height / sy}}, TweenOptions().ease(Ease::BackIn).onComplete([snapshot, pixels] {
+    Tween::to(snapshot, time, {{Prop::Y, -height / sy}},
+              TweenOptions().ease(Ease::BackIn).onComplete([snapshot, pixels] {
                   pixels->dispose();
                   Common::remove(snapshot);
               }));

@@ -198,7 +198,8 @@ TEST(Common, AMissingSymbolGivesAnEmptyClip) {
 namespace {
 
 // A drawing with an opaque part and a larger, fully transparent part around it.
-std::shared_ptr<Container> partlyTransparent(double x, double y, platform::Rectangle opaque, platform::Rectangle clear) {
+std::shared_ptr<Container> partlyTransparent(double x, double y, platform::Rectangle opaque,
+                                             platform::Rectangle clear) {
     auto c = std::make_shared<Container>();
     c->setPosition(x, y);
     c->graphics().beginFill(0xFFFFFF, 0);
@@ -224,7 +225,7 @@ TEST(Common, IntersectionIsPixelExactAndIgnoresOpacityAndVisibility) {
     auto b = partlyTransparent(50, 50, {0, 0, 10, 10}, {-50, -50, 60, 60});
     stage->addChild(a);
     stage->addChild(b);
-    EXPECT_TRUE(a->hitTestObject(*b));                  // the boxes overlap...
+    EXPECT_TRUE(a->hitTestObject(*b));                 // the boxes overlap...
     EXPECT_FALSE(Common::detectIntersection(*a, *b));  // ...only where both are transparent
     b->setPosition(5, 5);
     a->setAlpha(0.5);  // a dragged item shown at half opacity collides like an opaque one

@@ -118,7 +118,7 @@ TEST(SwitchScreens, SlideSwapsAtOnceAndMovesASnapshotOfTheOldScreenUpOutOfView) 
     ASSERT_NE(bitmap, nullptr);
     const auto& pixels = *bitmap->bitmapData();
     EXPECT_EQ(pixels.width(), 2048);
-    EXPECT_EQ(pixels.getPixel32(40, 40), 0xFFFF0000u);    // the old screen, at stage scale
+    EXPECT_EQ(pixels.getPixel32(40, 40), 0xFFFF0000u);      // the old screen, at stage scale
     EXPECT_EQ(pixels.getPixel32(1000, 1000), 0xFFFFFFFFu);  // what it left empty is white
     // Taps go through the snapshot to the new screen.
     EXPECT_EQ(stage->targetAt(1000, 1000), credits.get());
