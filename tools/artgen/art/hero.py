@@ -4,6 +4,7 @@ Drawn facing right with the registration point between his feet (the engine scal
 him by his feet and mirrors him to walk left). About 285 units tall at scale 1.
 """
 
+from artlib import figures
 from artlib import style as st
 from artlib.lib import I, M, S, circle, ellipse, line, path, poly, rect, rrect, star_points, symbol
 
@@ -101,16 +102,8 @@ def eyes(squint=False):
     ]
 
 
-MOUTHS = {
-    "smile": [path("M 14 -220 Q 25 -210 36 -219", None, st.INK, 3)],
-    "flat": [line([(16, -216), (34, -217)], st.INK, 3.5)],
-    "wide": [ellipse(26, -216, 9, 7.5, st.RED_DARK, st.INK, 3), ellipse(26, -212, 5.5, 3, st.PINK, None)],
-    "mid": [ellipse(26, -216, 8, 4, st.RED_DARK, st.INK, 3)],
-    "grin": [path("M 13 -222 Q 26 -204 38 -222 Z", st.WHITE, st.INK, 3)],
-}
-
-# One talk cycle: the mouth over eight frames (about a quarter second a syllable).
-TALK_CYCLE = ["wide", "wide", "mid", "smile", "wide", "mid", "mid", "smile"]
+MOUTHS = figures.mouths(25, -216)
+TALK_CYCLE = figures.TALK_CYCLE
 
 
 def eyepatch():
@@ -127,23 +120,12 @@ def parts_children(mouth_by_frame, squint_frames=()):
     kids = [S(torso()), S(head())]
     total = len(mouth_by_frame)
     squint = set(squint_frames)
-    for f, is_squint in _runs([i + 1 in squint for i in range(total)]):
+    for f, is_squint in figures.runs([i + 1 in squint for i in range(total)]):
         kids.append(S(eyes(is_squint), frames=f))
-    for f, kind in _runs(mouth_by_frame):
+    for f, kind in figures.runs(mouth_by_frame):
         kids.append(S(MOUTHS[kind], frames=f))
     kids.append(S(eyepatch(), name="eyepatch", visible=False))
     return kids
-
-
-def _runs(values):
-    """[(frames, value)] for stretches of equal values; frames as the format writes them."""
-    out = []
-    start = 0
-    for i in range(1, len(values) + 1):
-        if i == len(values) or values[i] != values[start]:
-            out.append((start + 1 if i == start + 1 else [start + 1, i], values[start]))
-            start = i
-    return out
 
 
 def tween_keys(values_by_frame, prop):

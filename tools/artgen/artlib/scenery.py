@@ -55,12 +55,13 @@ def palm(x, y, h=220, lean=30):
         yy = y - h * i / 6.0
         xx = x + lean * (i / 6.0) ** 2
         items.append(line([(xx - 9, yy), (xx + 9, yy + 4)], st.WOOD_DARK, 2))
-    for ang, ln in ((-160, 110), (-120, 100), (-60, 105), (-20, 115), (20, 95), (160, 90)):
+    # fronds arc out from the crown and droop at their tips
+    for ang, ln in ((-172, 115), (-140, 100), (-108, 80), (-72, 80), (-40, 100), (-8, 115)):
         a = math.radians(ang)
-        tip = (top[0] + math.cos(a) * ln, top[1] + math.sin(a) * ln + 40)
-        mid = (top[0] + math.cos(a) * ln * 0.5, top[1] + math.sin(a) * ln * 0.5 - 16)
+        tip = (top[0] + math.cos(a) * ln, top[1] + math.sin(a) * ln * 0.35 + 52)
+        mid = (top[0] + math.cos(a) * ln * 0.55, top[1] + math.sin(a) * ln * 0.55 - 14)
         items.append(path("M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (
-            top[0], top[1], mid[0], mid[1] - 12, tip[0], tip[1], mid[0], mid[1] + 12, top[0], top[1]),
+            top[0], top[1], mid[0], mid[1] - 26, tip[0], tip[1], mid[0], mid[1] + 16, top[0], top[1]),
             st.LEAF, st.INK, 3))
     items.append(circle(top[0] - 8, top[1] + 10, 9, st.BROWN, st.INK, 2.5))
     items.append(circle(top[0] + 9, top[1] + 12, 9, st.BROWN, st.INK, 2.5))
