@@ -98,11 +98,12 @@ platform::Point SceneItem::getWalkToPoint(const platform::DisplayObject& sceneAr
 
 void SceneItem::doAnimation(const Animation& animation) {
     animation_ = animation;
-    if (!itemClip) return;
-    if (animation.startFrame.isLabel()) {
-        itemClip->gotoAndStop(animation.startFrame.label());
-    } else {
-        itemClip->gotoAndStop(animation.startFrame.number());
+    if (itemClip) {
+        if (animation.startFrame.isLabel()) {
+            itemClip->gotoAndStop(animation.startFrame.label());
+        } else {
+            itemClip->gotoAndStop(animation.startFrame.number());
+        }
     }
     if (stepListener_ == 0) {
         stepListener_ =
@@ -111,31 +112,36 @@ void SceneItem::doAnimation(const Animation& animation) {
 }
 
 void SceneItem::stepAnimation() {
-    if (!animation_ || !itemClip) return;
-    platform::Clip& clip = *itemClip;
-    const Animation& a = *animation_;
-    auto atEnd = [&] { return a.endFrame.matches(clip.currentFrame(), clip.currentFrameLabel()); };
-
-    if (!atEnd()) {
-        if (clip.currentFrame() == clip.totalFrames() && a.loop) {
-            clip.gotoAndStop(1);
-        } else {
-            clip.nextFrame();
+    if (!animation_) return;
+    // Without a clip there is nothing to play: the animation ends at its first step, so whoever
+    // waits for its end is not kept waiting.
+    if (itemClip) {
+        platform::Clip& clip = *itemClip;
+        const Animation& a = *animation_;
+        auto atEnd = [&] { return a.endFrame.matches(clip.currentFrame(), clip.currentFrameLabel()); };
+        if (!atEnd()) {
+            if (clip.currentFrame() == clip.totalFrames() && a.loop) {
+                clip.gotoAndStop(1);
+            } else {
+                clip.nextFrame();
+            }
         }
+        for (const auto& s : a.sounds) {
+            if (s.frameOn.matches(clip.currentFrame(), clip.currentFrameLabel()))
+                Common::playSound(s.soundInfo);
+        }
+        if (!atEnd() && clip.currentFrame() != clip.totalFrames()) return;
     }
-    for (const auto& s : a.sounds) {
-        if (s.frameOn.matches(clip.currentFrame(), clip.currentFrameLabel())) Common::playSound(s.soundInfo);
-    }
-    if (!atEnd() && clip.currentFrame() != clip.totalFrames()) return;
 
-    ConditionalResultsList results = a.results;
+    ConditionalResultsList results = animation_->results;
     animation_.reset();
     removeEventListener(stepListener_);
     stepListener_ = 0;
     dispatchEvent(CustomEvent(CustomEvent::ACTION_END, CustomEvent::emptyResult(), true));
-    if (results)
+    if (results) {
         dispatchEvent(
             CustomEvent(CustomEvent::HANDLE_INTERACTION, CustomEvent::interaction(self(), results), true));
+    }
 }
 
 }  // namespace engine

@@ -249,6 +249,20 @@ TEST(SceneItem, AnimationResultsFollowTheActionEndAndAReplacedAnimationEndsOnce)
     EXPECT_TRUE(heard.results[1]->results.sameListAs(results));
 }
 
+// A record whose clip was not found must not keep the driver waiting for the animation's end.
+TEST(SceneItem, AnAnimationWithoutAClipEndsAtItsFirstStep) {
+    fixtures::Frames frames;
+    auto scene = std::make_shared<platform::Container>();
+    auto item = plain(nullptr);
+    scene->addChild(item);
+    Heard heard;
+    heard.listen(*scene);
+    item->doAnimation(Animation(1, 9, {ConditionalInteractionResults({InteractionResult("GivePatch")})}));
+    EXPECT_TRUE(heard.types.empty());
+    frames.run();
+    EXPECT_EQ(heard.types, (std::vector<std::string>{"ActionEnd", "HandleInteraction"}));
+}
+
 // Sounds are tested after each step against the frame then shown.
 TEST(SceneItem, AnimationSoundsPlayWhenTheSteppingLandsOnTheirFrame) {
     fixtures::MemoryStore store;
