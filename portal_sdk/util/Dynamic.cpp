@@ -1,8 +1,8 @@
 #include "portal_sdk/util/Dynamic.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace portal_sdk {
@@ -49,9 +49,14 @@ std::string numberText(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     if (v == 0) return "0";
+    // The fewest significant digits that read back as the same number, in exponent form. (The web
+    // build's standard library has no floating-point to_chars.)
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    std::string sci(buf, res.ptr);
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    std::string sci(buf);
     // sci is "[-]d[.ddd]e[+-]xx": collect the digits and the decimal exponent.
     bool negative = sci[0] == '-';
     size_t ePos = sci.find('e');
@@ -127,17 +132,8 @@ double textToReal(std::string_view s) {
         return r;
     }
     if (!isDecimal(s)) return NAN;
-    bool negative = s.front() == '-';
-    if (s.front() == '+' || s.front() == '-') s.remove_prefix(1);
-    double r = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), r);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: decide by the exponent's sign.
-        size_t e = s.find_first_of("eE");
-        bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
-        r = tiny ? 0.0 : INFINITY;
-    }
-    return negative ? -r : r;
+    // Validated above, so strtod reads exactly this decimal number (too large: infinity).
+    return std::strtod(std::string(s).c_str(), nullptr);
 }
 
 double toReal(const Value* v) {
