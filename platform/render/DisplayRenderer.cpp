@@ -20,7 +20,8 @@ namespace platform {
 namespace {
 
 // What an object draws of its own (below its children, for containers).
-enum class Kind : int { None, Drawing, Text, Bitmap, Group };
+// Branch: a container whose whole content has stayed the same for a while, kept as one raster.
+enum class Kind : int { None, Drawing, Text, Bitmap, Group, Branch };
 
 const Graphics* drawingOf(const DisplayObject& n) {
     if (auto* s = dynamic_cast<const Shape*>(&n)) return &s->drawing();
@@ -406,11 +407,20 @@ bool sameOwner(const std::weak_ptr<const DisplayObject>& a, const std::weak_ptr<
     return !a.owner_before(b) && !b.owner_before(a) && !a.expired();
 }
 
+struct Stillness {
+    std::weak_ptr<const DisplayObject> owner;
+    std::uint64_t content = 0;
+    int stillFrames = 0;
+    std::uint64_t lastFrame = 0;
+};
+
 }  // namespace
 
 struct DisplayRenderer::Impl {
     RenderBackend& backend;
     std::unordered_map<CacheKey, Raster, CacheKeyHash> cache;
+    std::unordered_map<const DisplayObject*, Stillness> stillness;
+    bool keepBranches = true;
     FrameStats stats;
     std::uint64_t frame = 0;
     Screen* screen = nullptr;
@@ -428,7 +438,27 @@ struct DisplayRenderer::Impl {
             compose(n, Kind::Group, m, ct);
             return;
         }
-        content(n, m, ct);
+        std::uint64_t content = 0;
+        if (stillBranch(n, content) && compose(n, Kind::Branch, m, ct, content)) return;
+        this->content(n, m, ct);
+    }
+
+    // A container whose content (not its own place, turn or opacity) has not changed for
+    // STILL_FRAMES frames is drawn as one raster; one that keeps changing goes drawing by drawing.
+    bool stillBranch(const DisplayObject& n, std::uint64_t& content) {
+        auto* c = dynamic_cast<const Container*>(&n);
+        if (!keepBranches || !c || c->numChildren() == 0) return false;
+        Hash h;
+        mixContent(h, n);
+        content = h.h;
+        Stillness& s = stillness[&n];
+        s.lastFrame = frame;
+        const auto owner = n.weak_from_this();
+        if (s.content != content || !sameOwner(s.owner, owner)) {
+            s = Stillness{owner, content, 0, frame};
+            return false;
+        }
+        return ++s.stillFrames >= STILL_FRAMES;
     }
 
     void content(const DisplayObject& n, const Matrix& m, const ColorTransform& ct) {
@@ -438,10 +468,15 @@ struct DisplayRenderer::Impl {
             for (const auto& kid : c->children()) child(*kid, m, ct);
     }
 
-    // Puts the raster of the object's own drawing (or, for a group, of all of it) on the screen,
-    // drawing it first when the kept one no longer fits.
-    void compose(const DisplayObject& n, Kind kind, const Matrix& m, ColorTransform ct) {
+    // Puts the raster of the object's own drawing (or, for a group or a branch, of all of it) on
+    // the screen, drawing it first when the kept one no longer fits. False when a branch cannot
+    // be kept as one raster (then it goes drawing by drawing).
+    bool compose(const DisplayObject& n, Kind kind, const Matrix& m, ColorTransform ct,
+                 std::uint64_t content = 0) {
         const double alpha = splitAlpha(ct);
+        // Opacity applies to each drawing, so overlapping ones show through each other: a
+        // translucent branch cannot be one raster.
+        if (kind == Kind::Branch && alpha != 1) return false;
         // The raster is drawn at the transform's scale; the screen adds rotation, mirroring and
         // the position. Shear cannot be left to the screen, so a sheared drawing is drawn whole.
         const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
@@ -451,9 +486,9 @@ struct DisplayRenderer::Impl {
             turn = Matrix(m.a / sx, m.b / sx, m.c / sy, m.d / sy, 0, 0);
         }
         const Matrix toScreen(turn.a, turn.b, turn.c, turn.d, m.tx, m.ty);
-        Rectangle area =
-            kind == Kind::Group ? Painter::paintBounds(n, scale) : inflate(n.ownBoundsUnder(scale), 1);
-        if (area.isEmpty() || !toScreen.transformRect(area).intersects(screenRect)) return;
+        const bool whole = kind == Kind::Group || kind == Kind::Branch;
+        Rectangle area = whole ? Painter::paintBounds(n, scale) : inflate(n.ownBoundsUnder(scale), 1);
+        if (area.isEmpty() || !toScreen.transformRect(area).intersects(screenRect)) return true;
 
         Hash sig;
         sig.mix(scale);
@@ -465,6 +500,8 @@ struct DisplayRenderer::Impl {
                 mixContent(sig, *mask);
             }
             mixContent(sig, n);
+        } else if (kind == Kind::Branch) {
+            sig.mix(content);
         } else {
             sig.mix(ownSignature(n, kind));
         }
@@ -474,11 +511,12 @@ struct DisplayRenderer::Impl {
         PixelRect r = outward(area);
         const bool huge =
             r.w > limit || r.h > limit || double(r.w) * r.h > 4.0 * screenRect.width * screenRect.height;
+        if (huge && kind == Kind::Branch) return false;
         if (huge) {
             const Rectangle visible = toScreen.inverted().transformRect(
                 inflate(screenRect, kind == Kind::Group ? glowReach(n.filters()) : 1));
             r = outward(area.intersection(visible));
-            if (r.empty() || r.w > limit || r.h > limit) return;
+            if (r.empty() || r.w > limit || r.h > limit) return true;
             sig.mix(m.tx);
             sig.mix(m.ty);
         }
@@ -504,13 +542,17 @@ struct DisplayRenderer::Impl {
         // Layer pixels lie at their offset in raster space, which the screen turns and places.
         screen->drawLayer(raster.layer, Matrix::translation(r.x, r.y).then(toScreen), alpha);
         ++stats.layersDrawn;
+        return true;
     }
 
     LayerPtr draw(const DisplayObject& n, Kind kind, const Matrix& m, int w, int h,
                   const ColorTransform& ct) {
         if (kind == Kind::Group) return Painter::groupLayer(backend, n, m, w, h, ct);
         LayerPtr layer = backend.createLayer(w, h);
-        Painter(backend, layer->canvas()).own(n, kind, m, ct);
+        if (kind == Kind::Branch)
+            Painter(backend, layer->canvas()).content(n, m, ct);
+        else
+            Painter(backend, layer->canvas()).own(n, kind, m, ct);
         layer->touch();
         return layer;
     }
@@ -521,6 +563,8 @@ struct DisplayRenderer::Impl {
                 it->second.owner.expired() || it->second.lastFrame + KEEP_UNUSED_FRAMES < frame;
             it = stale ? cache.erase(it) : std::next(it);
         }
+        for (auto it = stillness.begin(); it != stillness.end();)
+            it = it->second.lastFrame < frame ? stillness.erase(it) : std::next(it);
     }
 };
 
@@ -563,6 +607,11 @@ const DisplayRenderer::FrameStats& DisplayRenderer::lastFrame() const {
 
 void DisplayRenderer::clearCache() {
     impl_->cache.clear();
+    impl_->stillness.clear();
+}
+
+void DisplayRenderer::setKeepBranches(bool keep) {
+    impl_->keepBranches = keep;
 }
 
 }  // namespace platform

@@ -25,7 +25,10 @@ class Stage;
 //   the drawing's current scale, and composes the rasters on a screen that rotates, mirrors and
 //   moves them. A raster is made again only when what it shows changes: the drawing's version,
 //   the text and its format, the colour transform, the scale, or anything inside a glowing or
-//   masked object. Opacity alone never redraws one.
+//   masked object. Opacity alone never redraws one. A container whose content has stayed the
+//   same for STILL_FRAMES frames is kept as one raster (a still scene, a figure standing or
+//   walking without moving its limbs); when anything inside it changes it goes back to one
+//   raster per drawing until it is still again.
 // - drawStage() and drawContent() draw straight onto a canvas with the full transforms (pictures,
 //   snapshots into bitmaps): no caches, no resampling.
 class DisplayRenderer {
@@ -52,7 +55,10 @@ class DisplayRenderer {
     const FrameStats& lastFrame() const;
     // Rasters that no frame used for this long are let go.
     static constexpr int KEEP_UNUSED_FRAMES = 90;
+    static constexpr int STILL_FRAMES = 8;
     void clearCache();
+    // Whether still containers become one raster (on by default).
+    void setKeepBranches(bool keep);
 
   private:
     struct Impl;

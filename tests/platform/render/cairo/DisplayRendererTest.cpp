@@ -202,11 +202,13 @@ TEST(DisplayRenderer, KeptRastersShowTheSameAsStraightDrawing) {
     EXPECT_LT(differingShare(*frame, *StagePicture::draw(*scene.stage)), 0.002);
 }
 
-// Each change must reach the picture, and only changes of looks may draw rasters again.
+// Each change must reach the picture, and only changes of looks may draw rasters again (one
+// raster per drawing here: still branches have a test of their own).
 TEST(DisplayRenderer, RastersAreDrawnAgainOnlyWhenWhatTheyShowChanges) {
     Scene scene;
     CairoBackend backend;
     DisplayRenderer renderer(backend);
+    renderer.setKeepBranches(false);
     cachedFrame(renderer, *scene.stage);
     EXPECT_GT(renderer.lastFrame().rastersMade, 0);
     cachedFrame(renderer, *scene.stage);
@@ -249,10 +251,47 @@ TEST(DisplayRenderer, RastersAreDrawnAgainOnlyWhenWhatTheyShowChanges) {
     }
 }
 
+// A still container becomes one raster, which follows it as it moves and turns; a change inside
+// shows at once.
+TEST(DisplayRenderer, StillBranchesBecomeOneRaster) {
+    Scene scene;
+    CairoBackend backend;
+    DisplayRenderer renderer(backend);
+    auto frame = cachedFrame(renderer, *scene.stage);
+    const int drawings = renderer.lastFrame().layersDrawn;
+    for (int i = 1; i < DisplayRenderer::STILL_FRAMES; ++i) cachedFrame(renderer, *scene.stage);
+    frame = cachedFrame(renderer, *scene.stage);
+    // The mirrored and the turned flag (two drawings each) and the tinted square; the branch of
+    // half opacity stays one raster per drawing.
+    EXPECT_EQ(renderer.lastFrame().rastersMade, 3);
+    EXPECT_EQ(renderer.lastFrame().layersDrawn, drawings - 2);
+    EXPECT_LT(differingShare(*frame, *StagePicture::draw(*scene.stage)), 0.002);
+
+    struct Step {
+        const char* what;
+        std::function<void(Scene&)> apply;
+        int rasters;
+    };
+    const Step steps[] = {
+        {"moved and turned", [](Scene& s) { s.mirrored->setPosition(150.5, 90), s.turned->setRotation(200); },
+         0},
+        {"a part moved: the drawings' own rasters again",
+         [](Scene& s) { s.mirrored->getChildAt(1)->setY(-3); }, 0},
+        {"faded: one raster per drawing", [](Scene& s) { s.turned->setAlpha(0.5); }, 0},
+    };
+    for (const auto& step : steps) {
+        step.apply(scene);
+        frame = cachedFrame(renderer, *scene.stage);
+        EXPECT_EQ(renderer.lastFrame().rastersMade, step.rasters) << step.what;
+        EXPECT_LT(differingShare(*frame, *StagePicture::draw(*scene.stage)), 0.002) << step.what;
+    }
+}
+
 TEST(DisplayRenderer, RastersOfObjectsThatLeftAreLetGo) {
     Scene scene;
     CairoBackend backend;
     DisplayRenderer renderer(backend);
+    renderer.setKeepBranches(false);
     cachedFrame(renderer, *scene.stage);
     const std::size_t kept = renderer.lastFrame().rastersKept;
     scene.stage->removeChild(scene.glowing);
