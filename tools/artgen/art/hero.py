@@ -1,7 +1,10 @@
 """Vandrosk, the hero: idle, walk and throw states, a talking face and the eyepatch.
 
 Drawn facing right with the registration point between his feet (the engine scales and sorts
-him by his feet and mirrors him to walk left). About 285 units tall at scale 1.
+him by his feet and mirrors him to walk left). His parts are drawn about 285 units tall and shown
+at SIZE in Character_Skellan_Anims, so that he is about 160 units tall at scale 1: the scene
+table's perspective pairs give him scales up to about 2.4, and at that size he still fits under
+the ceiling of the captain's cabin and the inn's rooms.
 """
 
 from artlib import figures
@@ -9,6 +12,8 @@ from artlib import style as st
 from artlib.lib import I, M, S, circle, ellipse, line, path, poly, rect, rrect, star_points, symbol
 
 FILE = "hero.json"
+
+SIZE = 0.56
 
 TROUSERS = st.BLUE_DARK
 TROUSERS_BACK = "#1b355f"
@@ -203,10 +208,10 @@ def build(lib):
     ], frames=24, comment="special animation; its last frame returns him to idle"))
 
     lib.add(FILE, "Character_Skellan_Anims", symbol([
-        I("Skellan_Idle", "character", frames=1),
-        I("Skellan_Walk", "character", frames=2),
-        I("Skellan_Throw", "character", frames=3),
-        M("speechPoint", 22, -300),
+        I("Skellan_Idle", "character", frames=1, scale=SIZE),
+        I("Skellan_Walk", "character", frames=2, scale=SIZE),
+        I("Skellan_Throw", "character", frames=3, scale=SIZE),
+        M("speechPoint", 22 * SIZE, -300 * SIZE),
     ], frames=3, labels={"idle": 1, "walk": 2, "throw": 3}, stopped=True,
         comment="the hero; feet at the origin, facing right"))
 

@@ -1,0 +1,10 @@
+"""The scene arts, one module and one output file per scene (stand-ins for those not drawn yet)."""
+
+from . import inn, inn_main, inn_side, inn_upstairs, standins, village
+
+MODULES = [village, inn, inn_main, inn_side, inn_upstairs, standins]
+
+
+def build(lib):
+    for module in MODULES:
+        module.build(lib)
