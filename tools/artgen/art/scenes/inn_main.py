@@ -406,6 +406,6 @@ def build(lib):
     beams(s)
     floor = s.ground([(0, 540), (40, FLOOR_TOP), (1500, FLOOR_TOP), (1700, 560), (1700, FLOOR_BOTTOM), (0, FLOOR_BOTTOM)])
     arch = s.ground([(1506, 458), (1614, 458), (1630, 530), (1490, 530)])
-    s.link(floor, arch, 1560, 505)
+    s.link(floor, arch, 1560, 516)
     s.overlay = [S([rect(-kit.BLEED, H - 10, W + 2 * kit.BLEED, 10, kit.FLOORBOARD_DARK, None)])]
     s.finish()

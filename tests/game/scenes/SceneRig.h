@@ -1,0 +1,144 @@
+#pragma once
+
+// One scene of the real art with its objects built from the content tables, the way a game builds
+// them, on a stage of its own: for checks of the scene art and for pictures of it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/character/MainCharacter.h"
+#include "engine/rules/Enumerations.h"
+#include "engine/scene/GameScene.h"
+#include "engine/scene/InteractiveItem.h"
+#include "engine/scene/SceneItem.h"
+#include "game/Main.h"
+#include "game/content/ContentTables.h"
+#include "platform/assets/SymbolLibrary.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
+
+namespace scenetest {
+
+struct SceneRow {
+    int id;
+    const char* symbol;
+    double lowScale, highScale;
+};
+
+// Scene number, art and perspective pair of every scene.
+inline const std::vector<SceneRow>& sceneRows() {
+    using S = engine::SceneID;
+    static const std::vector<SceneRow> rows = {
+        {S::CAPTAINS_QUARTERS, "Scene_PirateShip_CaptainsQuarters", 20, 300},
+        {S::DECK, "Scene_PirateShip_Deck", 100, 400},
+        {S::BELOW_DECK, "Scene_PirateShip_Galley", 200, 450},
+        {S::HARBOUR, "Scene_Harbour", 500, 800},
+        {S::FOREST, "Scene_Forest", 400, 600},
+        {S::TREEHOUSE, "Scene_Treehouse", 200, 400},
+        {S::INN, "Scene_Inn", 100, 700},
+        {S::INN_MAIN, "Scene_Inn_Main", 200, 500},
+        {S::INN_SIDE, "Scene_Inn_Side", 200, 400},
+        {S::INN_UPSTAIRS, "Scene_Inn_Upstairs", 200, 400},
+        {S::MUSHROOM, "Scene_MushroomVillage", 100, 700},
+        {S::ISLAND, "Scene_Island", 100, 500},
+    };
+    return rows;
+}
+
+inline const SceneRow* rowOf(int id) {
+    for (const auto& r : sceneRows())
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+// The scenes drawn in full; the others are stand-ins that hold their exits only.
+inline const std::vector<int>& drawnScenes() {
+    using S = engine::SceneID;
+    static const std::vector<int> ids = {S::MUSHROOM, S::INN, S::INN_MAIN, S::INN_SIDE, S::INN_UPSTAIRS};
+    return ids;
+}
+
+struct BuiltObject {
+    std::shared_ptr<const engine::SceneItemData> record;
+    engine::SceneItemPtr item;  // null when the record's clip is missing
+};
+
+class SceneRig {
+  public:
+    SceneRig(const platform::SymbolLibraryPtr& library, const game::ContentTables& tables, int sceneID,
+             int stageWidth = 1024, int stageHeight = 768)
+        : stage(std::make_shared<platform::Stage>(stageWidth, stageHeight)) {
+        platform::SymbolLibrary::setCurrent(library);
+        const SceneRow* row = rowOf(sceneID);
+        hero = std::make_shared<engine::MainCharacter>();
+        art = library->create(row->symbol);
+        scene = std::make_shared<engine::GameScene>(sceneID, hero, art, row->lowScale, row->highScale);
+        for (const auto& r : tables.interactiveItemData) {
+            if (r->sceneID != sceneID) continue;
+            auto clip = clipAt(r->clipNameInScene);
+            engine::SceneItemPtr item;
+            if (clip) {
+                item = std::make_shared<engine::InteractiveItem>(
+                    clip, r->itemName, r->displayName, r->defaultInteractionResults,
+                    r->conditionalInteractionResults, r->visibleFromStart, r->shouldMoveTowards,
+                    r->itemCategory, r->talkState, r->idleState, container(r->standingPointContainer));
+                scene->initItem(item);
+            }
+            objects.push_back({r, item});
+        }
+        for (const auto* list : {&tables.voidItems, &tables.sceneItemData}) {
+            for (const auto& r : *list) {
+                if (r->sceneID != sceneID) continue;
+                auto clip = clipAt(r->clipNameInScene);
+                engine::SceneItemPtr item;
+                if (clip) {
+                    item = std::make_shared<engine::SceneItem>(
+                        clip, r->itemName, r->displayName, r->visibleFromStart, r->itemCategory, "talking",
+                        "idle", container(r->standingPointContainer));
+                    scene->initItem(item);
+                }
+                objects.push_back({r, item});
+            }
+        }
+        stage->addChild(scene);
+        scene->onResize(1, 0, 0, stageWidth, stageWidth, stageHeight);
+    }
+
+    ~SceneRig() {
+        scene->exitScene();
+        stage->removeChild(scene);
+    }
+
+    platform::ClipPtr clipAt(const std::string& path) const {
+        return std::dynamic_pointer_cast<platform::Clip>(game::Main::path(art.get(), path));
+    }
+
+    engine::SceneItemPtr find(const std::string& itemName) const {
+        for (const auto& o : objects)
+            if (o.item && o.record->itemName == itemName) return o.item;
+        return nullptr;
+    }
+
+    void enterAt(const std::string& entrance) {
+        scene->enterScene(entrance);
+        scene->onMoveCharacter();
+    }
+
+    void runFrames(int n) {
+        for (int i = 0; i < n; ++i) platform::Clip::advanceTimelines(*stage);
+    }
+
+    std::shared_ptr<platform::Stage> stage;
+    std::shared_ptr<engine::MainCharacter> hero;
+    platform::ClipPtr art;
+    engine::GameScenePtr scene;
+    std::vector<BuiltObject> objects;
+
+  private:
+    std::shared_ptr<platform::DisplayObject> container(const std::string& path) const {
+        return path.empty() ? nullptr : clipAt(path);
+    }
+};
+
+}  // namespace scenetest
