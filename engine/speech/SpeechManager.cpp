@@ -8,6 +8,7 @@
 #include "engine/scene/GameScene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Common.h"
+#include "engine/util/KeyedListener.h"
 #include "engine/util/ScreenSizes.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
@@ -24,13 +25,6 @@ using platform::memberKey;
 using platform::Point;
 
 namespace {
-
-// A listener that can be removed by its owner and member.
-platform::ListenerOptions keyed(const void* owner, std::uintptr_t member) {
-    platform::ListenerOptions options;
-    options.key = {owner, member};
-    return options;
-}
 
 constexpr std::uint32_t PLAYER_COLOUR = 0x333333;
 constexpr std::uint32_t OTHER_COLOUR = 0x990000;
@@ -75,7 +69,7 @@ void SpeechManager::haveConversation(const std::vector<SpeechData>& lines) {
         if (auto btn = skipButton_->getChildByName("btnSkip")) {
             btn->addEventListener(
                 platform::PointerEvent::CLICK, [this](Event&) { skip(); },
-                keyed(this, memberKey<&SpeechManager::skip>()));
+                keyedListener(this, memberKey<&SpeechManager::skip>()));
         }
         skipButtonOnScreen_ = true;
     }
@@ -178,7 +172,8 @@ bool SpeechManager::showLine(const SpeechData& line) {
     removal_ = platform::Tween::delayedCall(
         seconds, [this] { remove(true); }, weak_from_this());
     addEventListener(
-        Event::ENTER_FRAME, [this](Event&) { onFrame(); }, keyed(this, memberKey<&SpeechManager::onFrame>()));
+        Event::ENTER_FRAME, [this](Event&) { onFrame(); },
+        keyedListener(this, memberKey<&SpeechManager::onFrame>()));
     speechInProgress = true;
     onFinishResults_ = line.interactionResults;
     return true;
