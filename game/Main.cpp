@@ -16,7 +16,8 @@ namespace game {
 using engine::Common;
 using engine::ScreenSizes;
 
-Main::Main() : content_(std::make_unique<ContentTables>()) {
+Main::Main(std::unique_ptr<ContentTables> content)
+    : content_(content ? std::move(content) : std::make_unique<ContentTables>()) {
     // Not on the stage yet: a shared object only becomes reachable from the stage once a host adds it.
     addedListener_ =
         addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event& e) { onAddedToStage(e); });

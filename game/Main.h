@@ -46,7 +46,8 @@ class Main : public platform::Container {
     static constexpr const char* FAILED_WRITE_MESSAGE =
         "Your progress could not be saved just now. The game goes on; it will try again.";
 
-    Main();
+    // The content tables of the game; tests may hand in tables of their own.
+    explicit Main(std::unique_ptr<ContentTables> content = nullptr);
     ~Main() override;
 
     // --- start-up and letterbox ---
@@ -231,8 +232,11 @@ class Main : public platform::Container {
         bool due = false;
         int sceneID = 0;
         std::string entrance;
+        int depth = 0;
     } pendingExit_;
     int applyDepth_ = 0;
+    // A scene change was asked for and its switch has not yet reported.
+    bool sceneChanging_ = false;
     std::vector<platform::ListenerId> gameListeners_;
     std::weak_ptr<engine::SpeechManager> listenedSpeech_;
     std::weak_ptr<engine::Inventory> listenedInventory_;

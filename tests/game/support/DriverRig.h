@@ -29,8 +29,13 @@ inline std::string fixture(const std::string& relative) {
     return std::string(VANDROSK_TEST_FIXTURES) + "/" + relative;
 }
 
+// Which art the driver sees: small stand-ins of the screens, or the game's own art with the
+// fixture scenes in front of it.
+enum class Art { Screens, Game };
+
 struct Host {
-    explicit Host(int width = 1024, int height = 768, std::string loaderUrl = "file:///game/vandrosk") {
+    explicit Host(int width = 1024, int height = 768, std::string loaderUrl = "file:///game/vandrosk",
+                  Art art = Art::Screens) {
         clock.addHook(platform::FrameClock::Phase::EnterFrame,
                       [] { platform::EventDispatcher::broadcast(platform::Event::ENTER_FRAME); });
         clock.addHook(platform::FrameClock::Phase::Timelines,
@@ -38,7 +43,13 @@ struct Host {
         clock.addHook(platform::FrameClock::Phase::FrameScripts, [] { platform::Clip::runFrameScripts(); });
         stage = std::make_shared<platform::Stage>(width, height);
         library = platform::SymbolLibrary::make();
-        library->loadFolder(fixture("game/library"));
+        if (art == Art::Screens) {
+            library->loadFolder(fixture("game/library"));
+        } else {
+            library->loadFolder(fixture("game/scenes"));
+            library->loadFolder(std::string(VANDROSK_TEST_FIXTURES) + "/../../assets/library");
+            library->loadFolder(std::string(VANDROSK_TEST_FIXTURES) + "/../../assets/library/mobile");
+        }
         platform::SymbolLibrary::setCurrent(library);
         for (const char* name : {"Click_Sound", "SettingsToggle_Sound", "MainTheme_Loop", "Ding_Sound"}) {
             auto s = std::make_shared<platform::SoundSample>();
@@ -67,14 +78,14 @@ struct Host {
     }
 
     // Makes the driver and puts it on the stage, as the app does.
-    std::shared_ptr<game::Main> start() {
-        main = std::make_shared<game::Main>();
+    std::shared_ptr<game::Main> start(std::unique_ptr<game::ContentTables> content = nullptr) {
+        main = std::make_shared<game::Main>(std::move(content));
         stage->addChild(main);
         return main;
     }
     // Through the splash to the title.
-    std::shared_ptr<game::Main> startToTitle() {
-        start();
+    std::shared_ptr<game::Main> startToTitle(std::unique_ptr<game::ContentTables> content = nullptr) {
+        start(std::move(content));
         for (int i = 0; i < 200 && !main->titleScreen; ++i) clock.tick();
         clock.tick();
         return main;

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "../support/Playing.h"
+
+using engine::Save;
+namespace CN = engine;
+
+using rig::Playing;
+
+TEST(Game, ANewGameEntersTheVillageAtTheGorvashAndStoresOnlyTheSettings) {
+    Playing p;
+    ASSERT_TRUE(p.main->inGame);
+    EXPECT_EQ(p.main->currentScreen, p.main->gameScreen);
+    EXPECT_EQ(p.scene(), CN::SceneID::MUSHROOM);
+    auto gorvash = p.object(CN::CharacterName::MUSHROOM);
+    auto at = gorvash->getWalkToPoint(*p.main->scenes[CN::SceneID::MUSHROOM]->theScene);
+    EXPECT_NEAR(p.main->mainCharacter->x(), at.x, 1e-6);
+    EXPECT_NEAR(p.main->mainCharacter->y(), at.y, 1e-6);
+    EXPECT_EQ(p.main->actionsPerforming, 0);
+    EXPECT_FALSE(p.main->actionsBlocked);
+    ASSERT_TRUE(Save::data().contains("hints"));
+    EXPECT_FALSE(Save::flag("hints"));
+    EXPECT_FALSE(Save::data().contains("saveExists"));
+    EXPECT_FALSE(Save::data().contains("scenes"));
+    // Slot 0 is empty and every other slot holds the scene of its number.
+    ASSERT_EQ(p.main->scenes.size(), 13u);
+    EXPECT_FALSE(p.main->scenes[0]);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(p.main->scenes[n]->ID, n);
+}
+
+TEST(Game, TappingAnObjectWalksThereAndItReactsOnArrival) {
+    Playing p;
+    p.tapObject("Apple");
+    EXPECT_TRUE(p.main->mainCharacter->isWalking());
+    EXPECT_FALSE(p.main->actionsBlocked) << "a tap walk does not block input";
+    p.untilLine();
+    EXPECT_TRUE(p.owns("Apple"));
+    EXPECT_FALSE(p.object("Apple")->itemClip->visible()) << "picked up from the scene";
+    // The first item without an overlay brings the tutorial line.
+    EXPECT_NE(p.lineShown().find("drag an item over to me"), std::string::npos) << p.lineShown();
+    EXPECT_TRUE(Save::flag("itemTutorial"));
+}
+
+TEST(Game, TapRoadGuards) {
+    Playing p;
+    // A conversation blocks input: a tap takes down the line and walks nowhere.
+    p.tapObject(CN::CharacterName::MUSHROOM);
+    p.untilLine();
+    ASSERT_TRUE(p.main->speechManager->speechInProgress);
+    EXPECT_TRUE(p.main->actionsBlocked);
+    const double x = p.main->mainCharacter->x();
+    p.host.tap(900, 700);
+    EXPECT_FALSE(p.main->mainCharacter->isWalking());
+    EXPECT_EQ(p.lineShown(), "Five. Right. Off I go.");
+    p.host.tap(900, 700);
+    EXPECT_FALSE(p.main->speechManager->speechInProgress);
+    EXPECT_FALSE(p.main->mainCharacter->isWalking())
+        << "the tap that takes the last line down walks nowhere either";
+    p.settle();
+    EXPECT_FALSE(p.main->actionsBlocked);
+    EXPECT_EQ(p.main->mainCharacter->x(), x);
+
+    // A tap on the settings panel or on the bar's button walks nowhere.
+    for (auto& button : {p.host.find(p.main->settings, "btnSettings"),
+                         p.host.find(p.main->inventory->inventoryHud(), "btnInventory")}) {
+        ASSERT_TRUE(button);
+        p.host.tap(button);
+        EXPECT_FALSE(p.main->mainCharacter->isWalking());
+        p.settle();
+    }
+
+    // An object that is not walked to reacts at once, wherever he stands.
+    p.tapObject("Bucket");
+    EXPECT_EQ(p.lineShown(), "A bucket. I can see it from here.");
+    EXPECT_FALSE(p.main->mainCharacter->isWalking());
+}
+
+TEST(Game, EveryExitSavesTheWholeGameAfterItsResultListAndContinueRestoresIt) {
+    std::map<std::string, std::string> device;
+    {
+        Playing p;
+        p.tapObject("Apple");
+        p.settle();
+        p.dismissLines();
+        p.settle();
+        // The exit lies beyond the right edge: walk toward it until it shows, then tap it.
+        p.host.tap(1000, 650);
+        p.settle();
+        p.tapObject("Exit_Inn");
+        p.settle();
+        EXPECT_EQ(p.scene(), CN::SceneID::INN);
+        ASSERT_TRUE(Save::flag("saveExists"));
+        auto& d = Save::data();
+        EXPECT_EQ(d["currentSceneID"], CN::SceneID::INN);
+        EXPECT_EQ(d["lastEntranceName"], "Exit_Village");
+        EXPECT_FALSE(d["scenes"][CN::SceneID::MUSHROOM]["Sign"]["visible"].get<bool>())
+            << "what follows the exit in its list is saved too";
+        EXPECT_EQ(d["inventoryItems"][0]["itemName"], "Apple");
+        device = p.host.device->device;
+    }
+    // A later run continues in the inn at the entrance, with the village and the bar as they were.
+    Playing q(false);
+    q.host.device->device = device;
+    platform::PersistentStore::closeAll();
+    q.main->gotoScreen(q.main->titleScreen);
+    EXPECT_EQ(q.main->titleScreen->getChildByName("btnContinue")->colorTransform().redOffset, 0);
+    q.host.tap(q.main->titleScreen->getChildByName("btnContinue"));
+    q.settle();
+    EXPECT_EQ(q.scene(), CN::SceneID::INN);
+    auto entrance = q.object("Exit_Village")->getWalkToPoint(*q.main->scenes[CN::SceneID::INN]->theScene);
+    EXPECT_NEAR(q.main->mainCharacter->x(), entrance.x, 1e-6);
+    EXPECT_TRUE(q.owns("Apple"));
+    EXPECT_FALSE(q.object("Sign")->itemClip->visible());
+    EXPECT_FALSE(q.object("Apple")->itemClip->visible());
+}
+
+TEST(Game, QuitAndAnotherGameInTheSameRunBuildEverythingAfresh) {
+    Playing p;
+    auto oldCharacter = p.main->mainCharacter;
+    auto oldSpeech = p.main->speechManager;
+    p.tapObject(CN::CharacterName::MUSHROOM);
+    p.settle();
+    p.main->destroyGame();
+    p.main->gotoScreen(p.main->titleScreen);
+    EXPECT_FALSE(oldSpeech->speechInProgress) << "teardown takes the game's lines down";
+    p.host.tap(p.main->titleScreen->getChildByName("btnNewGame"));
+    p.settle();
+    EXPECT_NE(p.main->mainCharacter, oldCharacter);
+    EXPECT_EQ(oldCharacter->parent(), nullptr);
+    int books = 0;
+    for (const auto& r : p.main->content().interactiveItemData)
+        books += r->itemName.rfind("Book", 0) == 0 && r->itemName != "BookHighlight";
+    EXPECT_EQ(books, 20) << "the book records are made once per run";
+    // The old game's objects reach the driver no more.
+    const int before = p.main->actionsPerforming;
+    engine::CustomEvent end(engine::CustomEvent::ACTION_END, engine::CustomEvent::emptyResult());
+    oldSpeech->dispatchEvent(end);
+    EXPECT_EQ(p.main->actionsPerforming, before);
+}
