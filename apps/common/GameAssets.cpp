@@ -16,8 +16,10 @@ std::string defaultAssetFolder() {
     return VANDROSK_ASSET_DIR;
 }
 
-platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition) {
+platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition,
+                                       const std::vector<std::string>& first) {
     auto library = platform::SymbolLibrary::make();
+    for (const auto& folder : first) library->loadFolder(folder);
     const fs::path shared = fs::path(assetFolder) / "library";
     library->loadFolder(shared.string());
     std::error_code ec;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/sound/SoundManager.h"
@@ -11,8 +12,10 @@ namespace apps {
 std::string defaultAssetFolder();
 
 // The art shared by all editions, then the edition's own folder; the library becomes the current
-// one, with the art's clip scripts bound to their symbols. Problems are reported to the debug output and the rest still loads.
-platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition = "mobile");
+// one, with the art's clip scripts bound to their symbols. Folders in `first` load before them, so
+// their symbols win (test scenes). Problems are reported to the debug output and the rest still loads.
+platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition = "mobile",
+                                       const std::vector<std::string>& first = {});
 
 // Every sound file of the folder (recipes and WAV files), registered under its file name without
 // the extension. Returns how many loaded; a sound that fails is reported and skipped.

@@ -1,46 +1,167 @@
 // What the headless player can see of a running game: the current scene's objects, the inventory
-// bar and the speech. Kept apart from the commands, which only tap and look.
+// bar and the speech; and the two moves that need more than one tap: bringing an object of a wide
+// scene into view, and dragging an item out of the bar.
+#include <cmath>
+
 #include "apps/vandrosk-play/Player.h"
+#include "engine/character/MainCharacter.h"
+#include "engine/inventory/Inventory.h"
+#include "engine/inventory/InventoryItem.h"
+#include "engine/scene/GameScene.h"
 #include "engine/scene/SceneItem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/speech/SpeechManager.h"
 
 namespace play {
 
-std::shared_ptr<engine::SceneItem> Player::currentSceneItem(const std::string&) const {
+namespace {
+
+constexpr int DRAG_STEPS = 12;
+constexpr int VIEW_TRIES = 12;
+
+platform::Point middle(const platform::Rectangle& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+}  // namespace
+
+std::shared_ptr<engine::SceneItem> Player::currentSceneItem(const std::string& name) const {
+    const auto& m = *game_.main;
+    if (!m.inGame || !m.sceneManager) return nullptr;
+    auto scene = m.sceneManager->getCurrentScene();
+    if (!scene) return nullptr;
+    for (const auto& item : scene->sceneItems)
+        if (item && item->itemName == name) return item;
     return nullptr;
 }
 
 bool Player::isInterfaceObject(const platform::DisplayObject* target) const {
     const auto& m = *game_.main;
     for (const platform::DisplayObject* o = target; o; o = o->parent()) {
-        if (o == m.settings.get()) return true;
+        if (o == m.settings.get() || (m.inventory && o == m.inventory.get())) return true;
         for (const auto& d : m.dialogs())
             if (o == d.get()) return true;
     }
     return false;
 }
 
-bool Player::ownsItem(const std::string&) const {
-    return false;
+bool Player::ownsItem(const std::string& name) const {
+    const auto& m = *game_.main;
+    return m.inGame && m.inventory && m.inventory->itemIsOwned(name);
 }
 
 int Player::currentSceneID() const {
-    return 0;
+    const auto& m = *game_.main;
+    return m.inGame && m.sceneManager ? m.sceneManager->currentSceneID : 0;
 }
 
 bool Player::lineIsUp() const {
-    return false;
+    const auto& m = *game_.main;
+    return m.inGame && m.speechManager && m.speechManager->speechInProgress;
 }
 
-bool Player::bringIntoView(const std::shared_ptr<engine::SceneItem>&) {
-    return true;
+bool Player::bringIntoView(const std::shared_ptr<engine::SceneItem>& item) {
+    auto& stage = *game_.stage;
+    const double w = stage.stageWidth(), h = stage.stageHeight();
+    for (int tries = 0; tries < VIEW_TRIES; ++tries) {
+        if (!item->itemClip) return false;
+        auto b = item->itemClip->getBounds(&stage);
+        if (b.right() > 0 && b.x < w) return true;
+        // Walk toward it along the ground at the hero's height, and let the camera follow.
+        auto hero = game_.main->mainCharacter;
+        if (!hero || !hero->parent()) return false;
+        auto feet = hero->parent()->localToGlobal({hero->x(), hero->y()});
+        const double x = b.x >= w ? w - 8 : 8;
+        const double y = std::min(std::max(feet.y, 8.0), h - 8);
+        tapAt(x, y);
+        idle();
+    }
+    return false;
 }
 
 bool Player::closeInventory() {
-    return false;
+    auto& m = *game_.main;
+    if (!m.inventory || !m.inventory->inventoryOnScreen()) return false;
+    auto button = game::Main::path(m.inventory->inventoryHud().get(), "btnInventory");
+    if (!button) return false;
+    auto p = reachablePoint(button, false);
+    if (!p) return false;
+    tapAt(p->x, p->y);
+    return true;
 }
 
-Player::Result Player::dragItem(const std::string& itemName, const std::string&) {
-    return Result::fail("no item \"" + itemName + "\" is owned");
+Player::Result Player::dragItem(const std::string& itemName, const std::string& targetName) {
+    auto& m = *game_.main;
+    auto& stage = *game_.stage;
+    if (!m.inGame || !m.inventory) return Result::fail("no game is running");
+    auto item = m.inventory->getInventoryItemFromName(itemName);
+    if (!item) return Result::fail("no item \"" + itemName + "\" is owned");
+    auto target = m.inventory->getInventoryItemFromName(targetName);
+    std::shared_ptr<engine::SceneItem> sceneTarget;
+    if (!target) {
+        sceneTarget = currentSceneItem(targetName);
+        if (!sceneTarget || !sceneTarget->itemClip) return Result::fail("no \"" + targetName + "\" here");
+        if (!bringIntoView(sceneTarget))
+            return Result::fail("\"" + targetName + "\" cannot be brought into view");
+    }
+    // The bar must be up, and the item in view in it.
+    if (!m.inventory->inventoryOnScreen()) {
+        auto button = game::Main::path(m.inventory->inventoryHud().get(), "btnInventory");
+        auto p = button ? reachablePoint(button, false) : std::nullopt;
+        if (!p) return Result::fail("the inventory bar cannot be opened");
+        tapAt(p->x, p->y);
+        idle();
+    }
+    auto scrollToward = [&](const std::shared_ptr<engine::InventoryItem>& wanted) {
+        for (int i = 0; i < 40 && !reachablePoint(wanted, false); ++i) {
+            auto b = wanted->getBounds(&stage);
+            const char* name = b.x < stage.stageWidth() / 2.0 ? "btnLeft" : "btnRight";
+            auto button = game::Main::path(m.inventory->inventoryHud().get(), name);
+            auto p = button ? reachablePoint(button, false) : std::nullopt;
+            if (!p) return false;
+            tapAt(p->x, p->y);
+            idle();
+        }
+        return reachablePoint(wanted, false).has_value();
+    };
+    if (!scrollToward(item)) return Result::fail("\"" + itemName + "\" cannot be reached in the bar");
+    auto from = *reachablePoint(item, false);
+
+    auto targetPoint = [&]() -> std::optional<platform::Point> {
+        if (target) return reachablePoint(target, false);
+        auto b = sceneTarget->itemClip->getBounds(&stage);
+        auto p = reachablePoint(sceneTarget->itemClip, true);
+        if (p) return p;
+        if (b.isEmpty()) return std::nullopt;
+        return middle(b);
+    };
+    stage.pointerMove(from.x, from.y);
+    stage.pointerDown(from.x, from.y);
+    game_.tick();
+    auto to = targetPoint();
+    if (target && !to) {
+        // Holding the item over the bar's ends scrolls it until the other item shows.
+        for (int i = 0; i < 200 && !to; ++i) {
+            auto b = target->getBounds(&stage);
+            const double edgeX = b.x < stage.stageWidth() / 2.0 ? 4 : stage.stageWidth() - 4;
+            stage.pointerMove(edgeX, from.y);
+            game_.tick();
+            to = targetPoint();
+        }
+    }
+    if (!to) {
+        stage.pointerUp(from.x, from.y);
+        game_.tick();
+        return Result::fail("no pixel of \"" + targetName + "\" can be reached");
+    }
+    const double sx = stage.pointerX(), sy = stage.pointerY();
+    for (int i = 1; i <= DRAG_STEPS; ++i) {
+        stage.pointerMove(sx + (to->x - sx) * i / DRAG_STEPS, sy + (to->y - sy) * i / DRAG_STEPS);
+        game_.tick();
+    }
+    stage.pointerUp(to->x, to->y);
+    game_.tick();
+    return Result::pass();
 }
 
 }  // namespace play

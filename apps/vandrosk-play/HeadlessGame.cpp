@@ -1,26 +1,19 @@
 #include "apps/vandrosk-play/HeadlessGame.h"
 
 #include "apps/common/GameAssets.h"
-#include "platform/display/Clip.h"
 #include "platform/host/HostInfo.h"
-#include "platform/render/cairo/StagePicture.h"
 #include "platform/store/PersistentStore.h"
 #include "platform/store/StoreMedium.h"
 #include "platform/time/Random.h"
 
 namespace play {
 
-HeadlessGame::HeadlessGame(const Options& options) {
+HeadlessGame::HeadlessGame(const Options& options)
+    : host(options.width, options.height), clock(host.clock()), stage(host.stagePtr()) {
     if (options.seeded) platform::Random::setSeed(options.seed);
-    clock.addHook(platform::FrameClock::Phase::EnterFrame,
-                  [] { platform::EventDispatcher::broadcast(platform::Event::ENTER_FRAME); });
-    clock.addHook(platform::FrameClock::Phase::Timelines,
-                  [this] { platform::Clip::advanceTimelines(*stage); });
-    clock.addHook(platform::FrameClock::Phase::FrameScripts, [] { platform::Clip::runFrameScripts(); });
-    stage = std::make_shared<platform::Stage>(options.width, options.height);
 
     const std::string assets = options.assetFolder.empty() ? apps::defaultAssetFolder() : options.assetFolder;
-    library = apps::loadLibrary(assets, "mobile");
+    library = apps::loadLibrary(assets, "mobile", options.firstArt);
     clock.setFrameRate(library->frameRate());
     stage->setFrameRate(library->frameRate());
     sound = std::make_unique<platform::SoundManager>(soundOut);
@@ -53,13 +46,13 @@ HeadlessGame::~HeadlessGame() {
     platform::SymbolLibrary::setCurrent(nullptr);
 }
 
-void HeadlessGame::start() {
-    main = std::make_shared<game::Main>();
+void HeadlessGame::start(std::unique_ptr<game::ContentTables> content) {
+    main = std::make_shared<game::Main>(std::move(content));
     stage->addChild(main);
 }
 
 bool HeadlessGame::screenshot(const std::string& file, std::string& error) {
-    if (platform::StagePicture::writePng(*stage, file)) return true;
+    if (host.screenshot(file)) return true;
     error = "cannot write " + file;
     return false;
 }

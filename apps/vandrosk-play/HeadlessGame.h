@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/Main.h"
 #include "game/purchases/StandInBillingService.h"
+#include "platform/app/HeadlessHost.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/host/LinkOpener.h"
@@ -28,6 +30,8 @@ class HeadlessGame {
         std::uint64_t seed = 0;
         std::string billing = "succeed";  // a StandInBillingService setting name
         std::string loaderUrl;            // empty: the program's own file
+        // Art folders loaded before the game's own, whose symbols win (test scenes).
+        std::vector<std::string> firstArt;
     };
 
     explicit HeadlessGame(const Options& options);
@@ -35,15 +39,17 @@ class HeadlessGame {
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Makes the driver and puts it on the stage; the splash starts.
-    void start();
+    // Makes the driver (with the game's content unless other tables are given) and puts it on the
+    // stage; the splash starts.
+    void start(std::unique_ptr<game::ContentTables> content = nullptr);
     void tick() { clock.tick(); }
     void advance(double seconds) { clock.advance(seconds * 1000); }
     double seconds() const { return clock.now() / 1000; }
     // A PNG of the stage as the player sees it; false with the reason when it cannot be written.
     bool screenshot(const std::string& file, std::string& error);
 
-    platform::FrameClock clock{30};
+    platform::HeadlessHost host;
+    platform::FrameClock& clock;
     std::shared_ptr<platform::Stage> stage;
     platform::SymbolLibraryPtr library;
     std::shared_ptr<platform::RecordingSoundBackend> soundOut =

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <unistd.h>
 
+#include "../../game/support/FixtureContent.h"
 #include "apps/vandrosk-play/HeadlessGame.h"
 #include "apps/vandrosk-play/Player.h"
 #include "platform/time/Random.h"
@@ -112,4 +114,31 @@ TEST(Player, ASeedMakesTheRunsRandomChoicesRepeatable) {
     };
     EXPECT_EQ(draw(7), draw(7));
     EXPECT_NE(draw(7), draw(8));
+}
+
+TEST(Player, AScriptPlaysANewGameQuitsAndContinues) {
+    const fs::path store = fs::temp_directory_path() / ("vandrosk-script-" + std::to_string(::getpid()));
+    const fs::path shots = store / "shots";
+    fs::remove_all(store);
+    fs::create_directories(shots);
+    play::HeadlessGame::Options o;
+    o.storeFolder = store.string();
+    o.firstArt = {std::string(VANDROSK_TEST_FIXTURES) + "/game/scenes"};
+    o.seeded = true;
+    o.seed = 5;
+    std::ostringstream out;
+    bool ok = false;
+    {
+        play::HeadlessGame game(o);
+        game.start(rig::fixtureContent());
+        play::Player player(game, shots.string());
+        std::ifstream in(std::string(VANDROSK_TEST_FIXTURES) +
+                         "/../apps/vandrosk-play/scripts/new-game-quit-continue.play");
+        ASSERT_TRUE(in);
+        ok = player.runScript(play::Script::parse(in), out);
+    }
+    EXPECT_TRUE(ok) << out.str();
+    EXPECT_TRUE(fs::exists(shots / "inn.png"));
+    EXPECT_GT(fs::file_size(shots / "inn.png"), 1000u);
+    fs::remove_all(store);
 }

@@ -12,6 +12,7 @@
 #include "game/Main.h"
 #include "game/purchases/BillingService.h"
 #include "game/purchases/StandInBillingService.h"
+#include "platform/app/HeadlessHost.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
@@ -35,20 +36,15 @@ enum class Art { Screens, Game };
 
 struct Host {
     explicit Host(int width = 1024, int height = 768, std::string loaderUrl = "file:///game/vandrosk",
-                  Art art = Art::Screens) {
-        clock.addHook(platform::FrameClock::Phase::EnterFrame,
-                      [] { platform::EventDispatcher::broadcast(platform::Event::ENTER_FRAME); });
-        clock.addHook(platform::FrameClock::Phase::Timelines,
-                      [this] { platform::Clip::advanceTimelines(*stage); });
-        clock.addHook(platform::FrameClock::Phase::FrameScripts, [] { platform::Clip::runFrameScripts(); });
-        stage = std::make_shared<platform::Stage>(width, height);
+                  Art art = Art::Screens)
+        : headless(width, height), clock(headless.clock()), stage(headless.stagePtr()) {
         library = platform::SymbolLibrary::make();
         if (art == Art::Screens) {
             library->loadFolder(fixture("game/library"));
         } else {
             library->loadFolder(fixture("game/scenes"));
-            library->loadFolder(std::string(VANDROSK_TEST_FIXTURES) + "/../../assets/library");
-            library->loadFolder(std::string(VANDROSK_TEST_FIXTURES) + "/../../assets/library/mobile");
+            library->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library");
+            library->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library/mobile");
         }
         platform::SymbolLibrary::setCurrent(library);
         for (const char* name : {"Click_Sound", "SettingsToggle_Sound", "MainTheme_Loop", "Ding_Sound"}) {
@@ -112,7 +108,8 @@ struct Host {
         return n;
     }
 
-    platform::FrameClock clock{30};
+    platform::HeadlessHost headless;
+    platform::FrameClock& clock;
     std::shared_ptr<platform::Stage> stage;
     platform::SymbolLibraryPtr library;
     std::shared_ptr<platform::RecordingSoundBackend> out =
