@@ -137,3 +137,38 @@ TEST(Game, QuitAndAnotherGameInTheSameRunBuildEverythingAfresh) {
     oldSpeech->dispatchEvent(end);
     EXPECT_EQ(p.main->actionsPerforming, before);
 }
+
+TEST(Game, TheTapThatClosesAnItemOverlayWalksNowhereAndTheNextOneWalks) {
+    Playing p;
+    auto gorvash = p.object(CN::CharacterName::MUSHROOM);
+    p.main->applyResults(
+        gorvash->itemName, gorvash->displayName,
+        {engine::InteractionResult(engine::InteractionResultType::GIVE_ITEM, "Item_Inventory_BookPuzzleNote",
+                                   "Scroll", "Scroll", "Squiggles."),
+         engine::InteractionResult(engine::InteractionResultType::SHOW_OVERLAY, nullptr, "Scroll")},
+        gorvash);
+    ASSERT_TRUE(p.main->inventory->overlayShowing);
+    EXPECT_FALSE(Save::flag("itemTutorial")) << "an item with an overlay never starts the tutorial";
+    p.host.tap(512, 384);
+    EXPECT_FALSE(p.main->inventory->overlayShowing);
+    EXPECT_FALSE(p.main->mainCharacter->isWalking());
+    EXPECT_FALSE(p.main->inventory->overlayWasJustShowing);
+    p.host.tap(700, 650);
+    EXPECT_TRUE(p.main->mainCharacter->isWalking());
+}
+
+TEST(Game, ASpecialAnimationLeavesInputFreeAndItsResultsActForTheHero) {
+    Playing p;
+    auto gorvash = p.object(CN::CharacterName::MUSHROOM);
+    engine::MainCharacterAnimation throwIt(
+        "throw", "hitPoint",
+        engine::ConditionalResultsList{engine::ConditionalInteractionResults(
+            {engine::InteractionResult(engine::InteractionResultType::SET_STATE, "Thrown")})});
+    p.main->applyResults(
+        gorvash->itemName, gorvash->displayName,
+        {engine::InteractionResult(engine::InteractionResultType::SPECIAL_CHARACTER_ANIM, throwIt)}, gorvash);
+    EXPECT_FALSE(p.main->actionsBlocked);
+    p.host.run(5);
+    EXPECT_EQ(p.main->mainCharacter->state, "Thrown");
+    EXPECT_NE(gorvash->state, "Thrown");
+}

@@ -14,7 +14,7 @@ inline std::unique_ptr<game::ContentTables> fixtureContent() {
     using namespace game::content;
     using T = engine::InteractionResultType;
     auto c = std::make_unique<game::ContentTables>();
-    c->overlays.clear();
+    c->overlays = {engine::Overlay("Scroll", "Overlay_BookPuzzle")};
     c->pickUpItemInteractions.clear();
     c->interactiveItemData.clear();
     c->sceneItemData.clear();
