@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "apps/common/CommandLine.h"
 #include "apps/vandrosk-play/HeadlessGame.h"
 #include "apps/vandrosk-play/Player.h"
 #include "apps/vandrosk-play/Script.h"
@@ -17,17 +18,6 @@ const char* USAGE =
     "usage: vandrosk-play --script FILE|- [--store DIR] [--stage WxH] [--shots DIR] [--seed N]\n"
     "                     [--assets DIR] [--billing succeed|fail|cancel|unsupported|no-products]\n";
 
-bool parseStage(const std::string& s, int& w, int& h) {
-    auto x = s.find('x');
-    if (x == std::string::npos) return false;
-    char* end = nullptr;
-    long a = std::strtol(s.c_str(), &end, 10);
-    if (end != s.c_str() + x) return false;
-    long b = std::strtol(s.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || a < 64 || b < 64 || a > 8192 || b > 8192) return false;
-    w = static_cast<int>(a), h = static_cast<int>(b);
-    return true;
-}
 
 }  // namespace
 
@@ -58,7 +48,7 @@ int main(int argc, char** argv) {
             }
             options.billing = v;
         } else if (a == "--stage" && value(v)) {
-            if (!parseStage(v, options.width, options.height)) {
+            if (!apps::parseSize(v, options.width, options.height)) {
                 std::cerr << "vandrosk-play: --stage takes WxH, for example 1024x768\n";
                 return 2;
             }

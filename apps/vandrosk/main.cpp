@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/common/CommandLine.h"
 #include "apps/common/GameAssets.h"
 #include "game/Main.h"
 #include "game/purchases/StandInBillingService.h"
@@ -25,17 +26,6 @@ const char* USAGE =
     "  --store DIR   where the saved game and the settings are kept (default: the user's data folder)\n"
     "  --billing     how the stand-in of the device store answers donations (default: unsupported)\n";
 
-bool parseSize(const std::string& s, int& w, int& h) {
-    auto x = s.find('x');
-    if (x == std::string::npos) return false;
-    char* end = nullptr;
-    long a = std::strtol(s.c_str(), &end, 10);
-    if (end != s.c_str() + x) return false;
-    long b = std::strtol(s.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || a < 64 || b < 64 || a > 16384 || b > 16384) return false;
-    w = static_cast<int>(a), h = static_cast<int>(b);
-    return true;
-}
 
 }  // namespace
 
@@ -56,7 +46,7 @@ int main(int argc, char** argv) {
         };
         std::string v;
         if (a == "--window" && value(v)) {
-            if (!parseSize(v, window.width, window.height)) {
+            if (!apps::parseSize(v, window.width, window.height)) {
                 std::cerr << "vandrosk: --window takes WxH, for example 1280x720\n";
                 return 2;
             }
