@@ -47,7 +47,7 @@ std::string countAttempt(engine::InteractionAttemptsLog& log, const std::string&
 
 // Do the two objects' drawings overlap?
 bool overlaps(const platform::DisplayObject& a, const platform::DisplayObject& b) {
-    return a.hitTestObject(b);
+    return Common::detectIntersection(a, b);
 }
 
 }  // namespace

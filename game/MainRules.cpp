@@ -240,8 +240,8 @@ void Main::giveItem(const std::string& targetName, const std::string& targetDisp
     if (actingObject && actingObject->itemClip && actingObject->itemClip->parent()) {
         // From the middle of what can be seen of the object, on the stage.
         const auto& clip = *actingObject->itemClip;
-        auto b = clip.getBounds(clip.parent());
-        from = clip.parent()->localToGlobal({b.x + b.width / 2, b.y + b.height / 2});
+        auto b = Common::getVisibleBounds(clip);
+        from = clip.parent()->localToGlobal({clip.x() + b.x + b.width / 2, clip.y() + b.y + b.height / 2});
     } else if (stage_) {
         from = {stage_->pointerX(), stage_->pointerY()};
     }

@@ -287,9 +287,9 @@ void Main::gotoScreen(const platform::DisplayObjectPtr& screen, std::function<vo
                                              screen, old, ENDING_SECONDS, centre.x, centre.y, callback);
             return;
         }
-        // The old screen makes way at once; the new one's follow-up runs at once too.
-        addChildAt(screen, getChildIndex(old.get()));
-        removeChild(old);
+        // A picture of the old screen slides away over the new one, whose follow-up runs at once.
+        engine::SwitchScreens::doSwitch(std::static_pointer_cast<platform::Container>(self()), w, h, screen,
+                                        old);
         if (callback) callback();
         return;
     }
