@@ -37,6 +37,8 @@ std::shared_ptr<engine::SceneItem> Player::currentSceneItem(const std::string& n
 
 bool Player::isInterfaceObject(const platform::DisplayObject* target) const {
     const auto& m = *game_.main;
+    // What lies on the stage above the driver (an item's overlay, a skip button) covers the scene.
+    if (target && target != game_.stage.get() && !m.contains(target)) return true;
     for (const platform::DisplayObject* o = target; o; o = o->parent()) {
         if (o == m.settings.get() || (m.inventory && o == m.inventory.get())) return true;
         for (const auto& d : m.dialogs())
@@ -67,12 +69,14 @@ bool Player::bringIntoView(const std::shared_ptr<engine::SceneItem>& item) {
         if (!item->itemClip) return false;
         auto b = item->itemClip->getBounds(&stage);
         if (b.right() > 0 && b.x < w) return true;
-        // Walk toward it along the ground at the hero's height, and let the camera follow.
+        // Walk toward it at the hero's height, above the bar, and let the camera follow.
         auto hero = game_.main->mainCharacter;
         if (!hero || !hero->parent()) return false;
+        if (closeInventory()) idle();
         auto feet = hero->parent()->localToGlobal({hero->x(), hero->y()});
+        const double barTop = h - engine::Inventory::inventoryHudHeight * h / game::Main::DESIGN_HEIGHT;
         const double x = b.x >= w ? w - 8 : 8;
-        const double y = std::min(std::max(feet.y, 8.0), h - 8);
+        const double y = std::min(std::max(feet.y, 8.0), barTop - 8);
         tapAt(x, y);
         idle();
     }

@@ -180,6 +180,12 @@ platform::DisplayObjectPtr Player::findInstance(const std::string& path) const {
         if (auto o = game::Main::path(m.settings.get(), path)) return o;
     if (m.currentScreen)
         if (auto o = game::Main::path(m.currentScreen.get(), path)) return o;
+    // What the game puts on the stage itself, above the driver: a conversation's skip button.
+    const auto& top = game_.stage->children();
+    for (auto it = top.rbegin(); it != top.rend(); ++it) {
+        if (it->get() == game_.main.get()) continue;
+        if (auto o = game::Main::path(it->get(), path)) return o;
+    }
     return nullptr;
 }
 

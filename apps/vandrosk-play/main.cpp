@@ -18,7 +18,6 @@ const char* USAGE =
     "usage: vandrosk-play --script FILE|- [--store DIR] [--stage WxH] [--shots DIR] [--seed N]\n"
     "                     [--assets DIR] [--billing succeed|fail|cancel|unsupported|no-products]\n";
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -26,7 +26,6 @@ const char* USAGE =
     "  --store DIR   where the saved game and the settings are kept (default: the user's data folder)\n"
     "  --billing     how the stand-in of the device store answers donations (default: unsupported)\n";
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
