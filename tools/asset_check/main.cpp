@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/asset_check/AssetChecker.h"
+#include "tools/asset_check/ContentContract.h"
 
 int main(int argc, char** argv) {
     const std::string root = VANDROSK_SOURCE_DIR;
@@ -31,6 +32,14 @@ int main(int argc, char** argv) {
     if (!checker.loadContractFolder(contract)) {
         for (const auto& p : checker.problems()) std::cerr << "contract: " << p << "\n";
         return 2;
+    }
+    {
+        // The content tables' own contract with the scene art; stand-in scenes are asked for exits only.
+        auto shared = tools::AssetChecker::loadEditionLibrary(library, "");
+        game::ContentTables tables;
+        for (const auto& c : tools::ContentContract::make(tables, tools::ContentContract::scenesOfTheGame(),
+                                                          tools::ContentContract::standInsOf(*shared)))
+            checker.loadContract(c, "content tables");
     }
     std::vector<std::string> editions =
         edition.empty() ? tools::AssetChecker::editions() : std::vector<std::string>{edition};

@@ -13,6 +13,7 @@
 #include "engine/scene/InteractiveItem.h"
 #include "engine/scene/SceneItem.h"
 #include "game/Main.h"
+#include "game/SceneTable.h"
 #include "game/content/ContentTables.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/display/Clip.h"
@@ -20,30 +21,10 @@
 
 namespace scenetest {
 
-struct SceneRow {
-    int id;
-    const char* symbol;
-    double lowScale, highScale;
-};
+using SceneRow = game::SceneTable::Row;
 
-// Scene number, art and perspective pair of every scene.
 inline const std::vector<SceneRow>& sceneRows() {
-    using S = engine::SceneID;
-    static const std::vector<SceneRow> rows = {
-        {S::CAPTAINS_QUARTERS, "Scene_PirateShip_CaptainsQuarters", 20, 300},
-        {S::DECK, "Scene_PirateShip_Deck", 100, 400},
-        {S::BELOW_DECK, "Scene_PirateShip_Galley", 200, 450},
-        {S::HARBOUR, "Scene_Harbour", 500, 800},
-        {S::FOREST, "Scene_Forest", 400, 600},
-        {S::TREEHOUSE, "Scene_Treehouse", 200, 400},
-        {S::INN, "Scene_Inn", 100, 700},
-        {S::INN_MAIN, "Scene_Inn_Main", 200, 500},
-        {S::INN_SIDE, "Scene_Inn_Side", 200, 400},
-        {S::INN_UPSTAIRS, "Scene_Inn_Upstairs", 200, 400},
-        {S::MUSHROOM, "Scene_MushroomVillage", 100, 700},
-        {S::ISLAND, "Scene_Island", 100, 500},
-    };
-    return rows;
+    return game::SceneTable::rows();
 }
 
 inline const SceneRow* rowOf(int id) {

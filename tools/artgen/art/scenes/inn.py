@@ -261,7 +261,7 @@ def colonel_parts(s):
                 (30, {"rotation": 138}), (40, {"rotation": 0})])
     kids.append(S([path("M 0 0 Q -10 22 -4 40", None, st.INK, 11), path("M 0 0 Q -10 22 -4 40", None, OLIVE, 6),
                    circle(-4, 44, 8, st.WHITE, st.INK, 2.5)], x=-46, y=-86))
-    moustache = s.sym("PopcornMoustache", [S(itemart.moustache(st.YELLOW, st.GOLD_DARK), scale=0.42),
+    moustache = s.sym("PopcornMoustache", [S(itemart.moustache(st.YELLOW, st.GOLD_DARK), scale=0.52),
                                            shimmer(0, -4, 0.5)])
     lip = {"x": 2, "y": -99}
     m = I(moustache, "moustache", visible=False)
@@ -277,7 +277,7 @@ def colonel(s):
     p = I(parts, "parts")
     keyed(p, [(1, {"y": 0}), (20, {"y": -2}), (40, {"y": 0})])
     sym = s.lib.add(FILE, "Character_ANIM_PopcornColonol_114", kit.symbol([
-        S([kit.shadow(0, 2, 50, 10)]), p, speech(4, -196), stand(-140, 10), shimmer(0, -110)],
+        S([kit.shadow(0, 2, 50, 10)]), p, speech(4, -196), stand(-140, 10), shimmer(-4, -58)],
         frames=40, comment="the Popcorn Colonel; his clip script starts him at a random frame"))
     s.put(I(sym, "character_Popcorn", 1790, 690))
 
@@ -339,7 +339,7 @@ def bard(s):
               path("M 56 -136 Q 80 -178 104 -150 Q 118 -170 130 -140 L 130 -128 L 56 -128 Z", st.SKY_LIGHT, None),
               circle(112, -180, 9, st.YELLOW, None)]
     sym = s.sym("Bard", [S([kit.shadow(30, 2, 90, 12)] + easel + canvas), I(parts, "parts"),
-                         speech(0, -210), stand(210, 6), shimmer(0, -120)])
+                         speech(0, -210), stand(210, 6), shimmer(-4, -90)])
     s.put(I(sym, "character_Artist", 300, 655, visible=False))
 
 

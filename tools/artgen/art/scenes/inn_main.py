@@ -152,7 +152,7 @@ def bar(s):
     cloth = S([path("M -14 -8 Q 0 -20 14 -8 Q 8 10 -10 8 Z", st.WHITE, st.INK, 2.5)])
     keyed(cloth, [(1, {"x": 30, "y": -160}), (10, {"x": 52, "y": -176}), (20, {"x": 40, "y": -190}),
                   (30, {"x": 26, "y": -174}), (40, {"x": 30, "y": -160})])
-    sym = s.sym("Barkeeper", [I(parts, "parts"), mug, cloth, speech(0, -270), stand(0, 80), shimmer(0, -200)], frames=40)
+    sym = s.sym("Barkeeper", [I(parts, "parts"), mug, cloth, speech(0, -270), stand(0, 80), shimmer(-34, -170)], frames=40)
     s.put(I(sym, "character_Barkeeper", 1200, WALL_BASE + 10))
     counter = [rect(980, 360, 440, 130, TABLE, st.INK, 4), rect(966, 346, 468, 22, TABLE_TOP, st.INK, 4)]
     for x in range(1010, 1400, 84):
@@ -265,13 +265,13 @@ def table_one(s):
     red_p = red_parts(s)
     p = I(red_p, "parts")
     keyed(p, [(1, {"y": 0}), (20, {"y": -2}), (40, {"y": 0})])
-    muffin = s.sym("ChocolateMuffin", [kit.hit_area(-26, -30, 52, 40), S(itemart.chocolate_muffin(), scale=0.42, y=-12),
+    muffin = s.sym("ChocolateMuffin", [kit.hit_area(-26, -30, 52, 40), S(itemart.chocolate_muffin(), scale=0.52, y=-16),
                                        shimmer(0, -14, 0.6)])
     red = s.lib.add(FILE, "Character_Red_Full_BITMAP_220", kit.symbol([
         p, I(muffin, "item_ChocolateMuffin", 62, -114, visible=False),
-        speech(0, -300), stand(-230, 10), shimmer(0, -230)],
+        speech(0, -300), stand(-230, 10), shimmer(0, -140)],
         frames=40, comment="Red; his clip script starts him at a random frame"))
-    maria = s.sym("Maria", [I(maria_parts(s), "parts"), speech(0, -336), stand(230, 10), shimmer(0, -220)])
+    maria = s.sym("Maria", [I(maria_parts(s), "parts"), speech(0, -336), stand(230, 10), shimmer(0, -124)])
     top_y = -110
     table = [
         rect(-200, top_y + 14, 400, 40, TABLE, st.INK, 3),
@@ -348,7 +348,7 @@ def drunk_parts(s):
 
 
 def table_two(s):
-    bard = s.sym("DrunkBard", [I(drunk_parts(s), "parts"), speech(0, -260), stand(-200, 10), shimmer(0, -170)])
+    bard = s.sym("DrunkBard", [I(drunk_parts(s), "parts"), speech(0, -260), stand(-200, 10), shimmer(30, -124)])
     top_y = -110
     table = [
         rect(-150, top_y + 14, 300, 40, TABLE, st.INK, 3),
@@ -358,7 +358,7 @@ def table_two(s):
         # empty tankards
         rect(60, top_y - 44, 30, 36, "#d8ecef", st.INK, 2.5), rect(100, top_y - 36, 26, 28, "#d8ecef", st.INK, 2.5),
     ]
-    kids = [I(bard, "character_DrunkMan", -70, 0), S(table)]
+    kids = [I(bard, "character_DrunkMan", -70, 0, scale=1.2), S(table)]
     s.put(I(s.sym("InnTable2", kids), "decor_InnTable2", 1280, 706))
 
 

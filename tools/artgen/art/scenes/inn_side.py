@@ -64,7 +64,7 @@ def exits(s):
     yard = s.sym("ExitDoor", [
         S([rect(-76, -300, 152, 300, kit.TIMBER, st.INK, 4)] +
           kit.door(0, 0, 132, 290, st.GREEN_DARK, st.WOOD_DARK, arch=False) +
-          kit.window(0, -226, 46, 40, "#cbe9a8") + kit.light_arrow(0, 30, "down", 0.6)),
+          kit.window(0, -226, 46, 40, "#cbe9a8")),
         stand(0, 50), shimmer(0, -150)])
     # the stairs climb to the right, off the top of the room
     steps = [poly([(-20, 0), (180, -400), (260, -400), (260, 0)], kit.WALL_WOOD_DARK, st.INK, 3)]
@@ -125,20 +125,22 @@ def secret_panel(s):
                             I(flame, None, 0, -30)])
     w, h = 150, 270
     niche = [rect(-w / 2, -h, w, h, NICHE, st.INK, 4), rect(-w / 2 + 8, -110, w - 16, 12, kit.WALL_WOOD_DARK, st.INK, 2)]
-    panel = [rect(-w / 2, -h, w, h, PANEL, st.INK, 4), rect(-w / 2 + 16, -h + 16, w - 32, 110, PANEL_DARK, st.INK, 2.5),
-             rect(-w / 2 + 16, -130, w - 32, 110, PANEL_DARK, st.INK, 2.5),
-             poly(regular_points(0, -h / 2 - 4, 20, 6), "#3b2516", st.INK, 3)]
-    slide = S(panel)
-    keyed(slide, [(1, {"x": 0}), (30, {"x": w + 6})])
+    # the panel swings open on its left edge, with the ruby in its slot
+    panel = [rect(0, -h, w, h, PANEL, st.INK, 4), rect(16, -h + 16, w - 32, 110, PANEL_DARK, st.INK, 2.5),
+             rect(16, -130, w - 32, 110, PANEL_DARK, st.INK, 2.5),
+             poly(regular_points(w / 2, -h / 2 - 4, 20, 6), "#3b2516", st.INK, 3)]
+    swing = S(panel)
+    keyed(swing, [(1, {"x": -w / 2, "scaleX": 1}), (30, {"x": -w / 2, "scaleX": 0.14})])
     ruby = s.sym("GemRed", [S(itemart.gemstone(), scale=0.42), shimmer(0, 0, 0.6), stand(0, h / 2 + 60)])
     ruby_child = I(ruby, "item_GemRed", visible=False)
-    keyed(ruby_child, [(1, {"x": 0, "y": -h / 2 - 4}), (30, {"x": w + 6, "y": -h / 2 - 4})])
+    keyed(ruby_child, [(1, {"x": 0, "y": -h / 2 - 4, "scaleX": 1}),
+                       (30, {"x": -w / 2 + 0.14 * w / 2, "y": -h / 2 - 4, "scaleX": 0.3})])
     beans = s.sym("Beans", [kit.hit_area(-28, -50, 56, 56), I("Item_Inventory_BakedBeans", None, 0, -24, scale=0.58),
                             shimmer(0, -30, 0.7), stand(0, 170)])
     frame = [rect(-w / 2 - 14, -h - 14, w + 28, h + 14, kit.TIMBER, st.INK, 4)]
-    kids = [S(frame + niche), I(beans, "item_Beans", 0, -112, visible=False), slide, ruby_child,
+    kids = [S(frame + niche), I(beans, "item_Beans", 0, -112, visible=False), swing, ruby_child,
             I(torch, "decor_Torch1", -w / 2 - 60, -200), stand(0, 66), shimmer(0, -h / 2 + 40)]
-    sym = s.sym("SecretDoor", kids, frames=30, comment="1: shut; 1-30 slides open onto the niche")
+    sym = s.sym("SecretDoor", kids, frames=30, comment="1: shut; 1-30 swings open onto the niche")
     s.put(I(sym, "decor_SecretDoor", 1010, WALL_BASE))
 
 

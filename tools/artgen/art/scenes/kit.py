@@ -268,11 +268,11 @@ def brows(cx, cy, gap, w, mood="calm"):
     for side in (-1, 1):
         x = cx + side * gap / 2
         if mood == "angry":
-            pts = [(x - side * w / 2, cy - w * 0.3), (x + side * w / 2, cy + w * 0.15)]
+            pts = [(x - side * w / 2, cy + w * 0.15), (x + side * w / 2, cy - w * 0.3)]
         elif mood == "raised":
             pts = [(x - w / 2, cy - w * 0.3), (x + w / 2, cy - w * 0.3)]
         elif mood == "sad":
-            pts = [(x - side * w / 2, cy + w * 0.1), (x + side * w / 2, cy - w * 0.25)]
+            pts = [(x - side * w / 2, cy - w * 0.25), (x + side * w / 2, cy + w * 0.1)]
         else:
             pts = [(x - w / 2, cy), (x + w / 2, cy - side * w * 0.05)]
         out.append(line(pts, st.INK, 4))
