@@ -152,7 +152,7 @@ def bar(s):
     cloth = S([path("M -14 -8 Q 0 -20 14 -8 Q 8 10 -10 8 Z", st.WHITE, st.INK, 2.5)])
     keyed(cloth, [(1, {"x": 30, "y": -160}), (10, {"x": 52, "y": -176}), (20, {"x": 40, "y": -190}),
                   (30, {"x": 26, "y": -174}), (40, {"x": 30, "y": -160})])
-    sym = s.sym("Barkeeper", [I(parts, "parts"), mug, cloth, speech(0, -270), stand(0, 80), shimmer(-34, -170)], frames=40)
+    sym = s.sym("Barkeeper", [I(parts, "parts"), mug, cloth, speech(0, -270), stand(-150, 80), shimmer(-34, -170)], frames=40)
     s.put(I(sym, "character_Barkeeper", 1200, WALL_BASE + 10))
     counter = [rect(980, 360, 440, 130, TABLE, st.INK, 4), rect(966, 346, 468, 22, TABLE_TOP, st.INK, 4)]
     for x in range(1010, 1400, 84):
@@ -304,7 +304,7 @@ def drunk_parts(s):
           keys=[{"frame": 30, "y": -40, "x": 8, "alpha": 0}]),
         S([circle(0, 0, 5, "#e8f6fb", st.INK, 2, opacity=0.9)], frames=[15, 45], tween=True,
           keys=[{"frame": 45, "y": -36, "x": -6, "alpha": 0}]),
-    ], frames=45, mouse_enabled=False, mouse_children=False, comment="hiccup bubbles")
+    ], frames=45, comment="hiccup bubbles")
 
     def figure(pose):
         state, m, k = pose

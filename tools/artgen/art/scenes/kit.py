@@ -130,8 +130,8 @@ def shimmer_symbol(lib, file):
           keys=[{"frame": 8, "alpha": 0, "tween": True}, {"frame": 16, "alpha": 1, "scale": 1, "tween": True},
                 {"frame": 24, "alpha": 0, "scale": 0.3}]),
     ]
-    lib.add(file, SHIMMER, symbol(kids, frames=24, mouse_enabled=False, mouse_children=False,
-                                  comment="hint sparkle, loops; hidden until hints are on"))
+    lib.add(file, SHIMMER, symbol(kids, frames=24, comment="hint sparkle, loops; hidden until hints are on; "
+                                                                 "a tap on it is a tap on its object"))
 
 
 def shimmer(x, y, scale=1.0, sym=SHIMMER):

@@ -136,7 +136,7 @@ def black_fabric(s):
         I(kit.SHIMMER, None, -22, -6, scale=0.7, frames=[1, 24]),
         I(kit.SHIMMER, None, 20, 4, scale=0.55, frames=[70, 93]),
         I(kit.SHIMMER, None, 0, -12, scale=0.85, frames=[140, 163]),
-    ], frames=200, mouse_enabled=False, mouse_children=False, comment="glints over the fabric"))
+    ], frames=200, comment="glints over the fabric"))
     cloth = [
         path("M -50 8 L -44 -4 Q -40 -16 -16 -16 Q 0 -28 18 -14 Q 42 -20 48 2 L 52 8 L 44 10 Q 30 18 8 14 "
              "L 0 20 L -8 14 Q -20 20 -34 14 L -42 18 Z", "#262626", st.INK, 3),
