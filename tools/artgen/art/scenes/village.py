@@ -159,10 +159,10 @@ def gorvash_parts(s):
     tl = kit.Timeline()
     tl.add("idle", [("frown", "open")])
     tl.add("talking", [(m, "open") for m in kit.TALK])
-    curse = [("open", "wide")] * 71
-    tl.add("curse", curse)
+    tl.add("curse", [("open", "wide")] * 70)
+    # the curse ends on his resting face, which is also how a saved game brings him back
+    tl.add("finishCurse", [("frown", "open")])
     finish = tl.frames
-    tl.labels["finishCurse"] = finish
     body = [
         ellipse(-22, -2, 20, 9, kit.BARK, st.INK, 3), ellipse(22, -2, 20, 9, kit.BARK, st.INK, 3),
         path("M -38 -4 Q -46 -60 -32 -104 L 32 -104 Q 46 -60 38 -4 Z", STALK, st.INK, 3),
