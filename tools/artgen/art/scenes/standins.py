@@ -82,21 +82,6 @@ def below_deck(lib):
     _finish(s, [])
 
 
-def harbour(lib):
-    s = kit.Scene(lib, "scene_harbour.json", "Scene_Harbour", "StandIn_Harbour", W, H, 500, 800)
-    s.put(S(scenery.sky(0, 420) + scenery.sea(420, H) + scenery.ship(820, 430, 0.8) +
-            [rect(-kit.BLEED, FLOOR_TOP - 10, W + kit.BLEED + 620, FLOOR_BOTTOM - FLOOR_TOP + 40, kit.WALL_WOOD, st.INK, 3)] +
-            [line([(x, FLOOR_TOP - 10), (x, FLOOR_BOTTOM + 30)], kit.WALL_WOOD_DARK, 2) for x in range(-400, 1400, 80)]))
-    s.put(_ground_exit(s, "exit1", 60, 620, "left"))
-    s.put(_ground_exit(s, "exit2", 960, 560, "right"))
-    boat = s.sym("Exit_exit_Boat", [
-        S([ellipse(520, 700, 110, 30, st.WOOD, st.INK, 3), ellipse(520, 690, 90, 16, st.WOOD_DARK, None)] +
-          kit.light_arrow(520, 650, "down", 0.6)),
-        kit.stand(520, 640), kit.stand(420, 640, 2), kit.shimmer(520, 660)])
-    s.put(I(boat, "exit_Boat"))
-    _finish(s, [])
-
-
 def forest(lib):
     s = kit.Scene(lib, "scene_forest.json", "Scene_Forest", "StandIn_Forest", W, H, 400, 600)
     back = [kit.backdrop(s, kit.FOLIAGE_FARTHER, 0, FLOOR_TOP), kit.backdrop(s, kit.GRASS, FLOOR_TOP - 20)]
@@ -147,5 +132,5 @@ def island(lib):
 
 
 def build(lib):
-    for scene in (captains_quarters, deck, below_deck, harbour, forest, treehouse, island):
+    for scene in (captains_quarters, deck, below_deck, forest, treehouse, island):
         scene(lib)
