@@ -13,12 +13,14 @@ from .kit import keyed, stand, shimmer, speech
 FILE = "scene_harbour.json"
 W, H = 2000, 768
 LOW, HIGH = 500, 800
-HORIZON = 300
-QUAY_BACK, QUAY_FRONT = 452, 620     # the walking surface of the quay
-WATER_LINE = 684                     # where the quay's wall meets the water
-JETTY_X0, JETTY_X1 = 704, 876        # the dinghy's jetty runs from the quay toward us
+HORIZON = 280
+QUAY_BACK, QUAY_FRONT = 432, 574     # the walking surface of the quay
+WATER_LINE = 628                     # where the quay's wall meets the water
+JETTY_X0, JETTY_X1 = 700, 880        # the dinghy's jetty, where it leaves the quay
+JETTY_X0_FAR, JETTY_X1_FAR = 716, 864  # ... and at its far end, out at sea
+JETTY_NEAR, JETTY_FAR = QUAY_BACK + 18, 364
 JETTY_CX = (JETTY_X0 + JETTY_X1) / 2
-GATE_BASE = 640
+GATE_BASE = JETTY_NEAR + 2
 
 BOARDS = "#b98a57"
 BOARDS_DARK = "#8e6238"
@@ -62,7 +64,7 @@ def backdrop(s):
 def ship(s):
     """The pirate ship at the far left: only its upper hull shows over the quay; the doorkeeper
     looks out over the rail."""
-    rail = 330
+    rail = 312
     back = []
     # masts, yards and furled sails, and the stern cabin
     for mx, top in ((-220, 0), (120, 40)):
@@ -116,7 +118,7 @@ def quay(s):
 def wall(s):
     """The quay's stone face, down to the water. Its origin lies above every spot the hero stands
     on in front of it, so he is never sorted behind it."""
-    top, bottom = QUAY_FRONT - 600, WATER_LINE - 600
+    top, bottom = QUAY_FRONT - 556, WATER_LINE - 556
     items = [rect(-kit.BLEED, top, W + 2 * kit.BLEED, bottom - top, STONE, st.INK, 3),
              rect(-kit.BLEED, top - 6, W + 2 * kit.BLEED, 12, BOARDS_DARK, st.INK, 3)]
     for row in range(2):
@@ -125,40 +127,52 @@ def wall(s):
         for x in range(-kit.BLEED + row * 40, W + kit.BLEED, 80):
             items.append(line([(x, y0), (x, y0 + 28)], STONE_DARK, 2))
     items.append(rect(-kit.BLEED, bottom - 10, W + 2 * kit.BLEED, 10, "#5f8f6a", None, opacity=0.7))
-    s.put(I(s.sym("Wall", [S(items)]), "decor_Wall", 0, 600))
+    s.put(I(s.sym("Wall", [S(items)]), "decor_Wall", 0, 556))
 
 
 def jetty(s):
-    """The jetty's boards over the water, and its six posts (each a clip of its own, so that the
-    hero passes in front of the far ones and behind the near ones)."""
-    items = [rect(JETTY_X0, QUAY_FRONT - 4, JETTY_X1 - JETTY_X0, H - QUAY_FRONT + 20, BOARDS, st.INK, 3)]
-    y = QUAY_FRONT + 26
-    while y < H + 10:
-        items.append(line([(JETTY_X0, y), (JETTY_X1, y)], BOARDS_DARK, 2.5))
-        y += 30
-    items += [line([(JETTY_X0 + 6, QUAY_FRONT), (JETTY_X0 + 6, H + 10)], BOARDS_DARK, 3),
-              line([(JETTY_X1 - 6, QUAY_FRONT), (JETTY_X1 - 6, H + 10)], BOARDS_DARK, 3)]
+    """The jetty runs out from the quay's back edge toward the horizon; its six posts are clips of
+    their own, so that the hero passes in front of the far ones and behind the near ones."""
+    near, far = JETTY_NEAR, JETTY_FAR
+    def edge(y):
+        t = (near - y) / (near - far)
+        return JETTY_X0 + (JETTY_X0_FAR - JETTY_X0) * t, JETTY_X1 + (JETTY_X1_FAR - JETTY_X1) * t
+    x0n, x1n = edge(near + 6)
+    x0f, x1f = edge(far)
+    items = [poly([(x0n, near + 6), (x1n, near + 6), (x1f, far), (x0f, far)], BOARDS, st.INK, 3)]
+    y = far + 8
+    step = 8
+    while y < near:
+        a, b = edge(y)
+        items.append(line([(a, y), (b, y)], BOARDS_DARK, 2))
+        y += step
+        step += 2.2
     s.put(S(items))
     post = s.sym("JettyPost", [S([rect(-11, -78, 22, 104, st.WOOD_DARK, st.INK, 3), ellipse(0, -78, 11, 4, st.WOOD_LIGHT, st.INK, 2),
                                   rect(-11, -40, 22, 8, st.PAPER_DARK, st.INK, 2)])])
-    spots = [(JETTY_X0, 680), (JETTY_X0, 724), (JETTY_X0, 768), (JETTY_X1, 680), (JETTY_X1, 724), (JETTY_X1, 768)]
-    for k, (x, y) in enumerate(spots, start=1):
-        s.put(I(post, "decor_JettyPost%02d" % k, x, y))
+    k = 1
+    for side in (0, 1):
+        for y, scale in ((near, 1.0), ((near + far) / 2, 0.94), (far + 4, 0.88)):
+            x = edge(y)[side] + (-4 if side == 0 else 4)
+            s.put(I(post, "decor_JettyPost%02d" % k, x, y, scale=scale))
+            k += 1
 
 
 def dinghy(s):
-    """The dinghy tied to the jetty: the way to the island. The hero stands before the security
-    gate (1) or, once past it, by the boat (2)."""
+    """The dinghy tied at the far end of the jetty: the way to the island. The hero stands before
+    the security gate (1) or, once past it, at the end of the jetty (2)."""
+    x, y = JETTY_X0_FAR - 96, JETTY_FAR + 14
     boat = [ellipse(0, 6, 96, 18, st.SEA_DARK, None, opacity=0.4),
             path("M -92 -18 L 92 -18 Q 80 18 40 22 L -40 22 Q -84 18 -92 -18 Z", st.WOOD_LIGHT, st.INK, 4),
             path("M -86 -18 L 86 -18 Q 82 -8 76 -4 L -76 -4 Q -82 -8 -86 -18 Z", st.WOOD_DARK, None),
             rect(-14, -16, 28, 8, st.WOOD, st.INK, 2), line([(-60, -10), (60, -10)], st.WOOD, 3),
             line([(40, -14), (110, -40)], st.WOOD_DARK, 6), line([(-40, -14), (-100, 10)], st.WOOD_DARK, 6),
             ellipse(108, -42, 8, 14, st.WOOD_DARK, st.INK, 2), ellipse(-102, 12, 8, 14, st.WOOD_DARK, st.INK, 2),
-            path("M 92 -18 Q 110 -30 %d -30" % (JETTY_X0 - 620), None, st.PAPER_DARK, 3)]
-    kids = [S(boat), S(kit.light_arrow(0, -60, "down", 0.55)),
-            stand(JETTY_CX - 620, 578 - 728), stand(JETTY_CX - 620, 712 - 728, 2), shimmer(0, -30)]
-    s.put(I(s.sym("Dinghy", kids), "exit_Boat", 620, 728))
+            path("M 92 -18 Q 110 -20 124 -40", None, st.PAPER_DARK, 3)]
+    k = 0.9
+    kids = [S(boat, scale=k), S(kit.light_arrow(0, -56, "down", 0.5)),
+            stand(JETTY_CX - x, 500 - y), stand(JETTY_CX - x, JETTY_FAR + 16 - y, 2), shimmer(0, -24)]
+    s.put(I(s.sym("Dinghy", kids), "exit_Boat", x, y))
 
 
 def security_gate(s):
@@ -177,7 +191,7 @@ def security_gate(s):
     siren = s.sym("Siren", kit.by_frames(tl.poses, light), frames=tl.frames, labels=tl.labels, stopped=True,
                   comment="siren ... finishSiren: the alarm light flashes")
     half = (JETTY_X1 - JETTY_X0) / 2 + 6
-    h = 330
+    h = 300
     frame = [rect(-half - 12, -h, 24, h, st.WOOD, st.INK, 3), rect(half - 12, -h, 24, h, st.WOOD, st.INK, 3),
              rect(-half - 24, -h - 26, 2 * half + 48, 30, st.WOOD_DARK, st.INK, 3),
              rect(-half - 8, -h + 40, 16, 130, st.STEEL, st.INK, 2.5), rect(half - 8, -h + 40, 16, 130, st.STEEL, st.INK, 2.5)]
@@ -224,12 +238,12 @@ def guard(s):
     p = I(parts, "parts")
     keyed(p, [(1, {"y": 0, "scaleY": 1}), (20, {"y": 0, "scaleY": 0.97}), (40, {"y": 0, "scaleY": 1})])
     held = s.sym("HeldArmadillo", [S([circle(0, 0, 40, st.WHITE, None, fill_alpha=0)]),
-                                   I("Item_Inventory_Armadillo", None, 0, 0, scale=1.15), shimmer(0, -10, 0.7)])
+                                   I("Item_Inventory_Armadillo", None, 0, 0, scale=1.15), stand(114, 80), shimmer(0, -10, 0.7)])
     sym = s.lib.add(FILE, "Character_MpPirate_BITMAP_406", kit.symbol([
         p, I(held, "item_Armadillo", -4, -70, visible=False),
-        speech(0, -244), stand(110, 12), shimmer(0, -140)],
+        speech(0, -244), stand(110, 0), shimmer(0, -140)],
         frames=40, comment="the marshmallow pirate; his clip script starts him at a random frame"))
-    s.put(I(sym, "character_Marshmallow", 990, 588, scale_x=-1))
+    s.put(I(sym, "character_Marshmallow", 980, 476))
 
 
 def crab(s):
@@ -250,8 +264,8 @@ def crab(s):
     snap = s.sym("CrabSnap", [S(crab_pose(0), frames=[1, 24]), S(crab_pose(1), frames=[25, 28]),
                               S(crab_pose(0), frames=[29, 32]), S(crab_pose(1), frames=[33, 36]),
                               S(crab_pose(0), frames=[37, 70])], frames=70, comment="snapping its claws now and then")
-    sym = s.sym("Crab", [kit.hit_area(-40, -50, 80, 54), I(snap, None), stand(-90, 8), shimmer(0, -30, 0.7)])
-    s.put(I(sym, "decor_Crab", 610, 600))
+    sym = s.sym("Crab", [kit.hit_area(-40, -50, 80, 54), I(snap, None), stand(-90, 0), shimmer(0, -30, 0.7)])
+    s.put(I(sym, "decor_Crab", 610, 560))
 
 
 def stall(s):
@@ -276,17 +290,17 @@ def stall(s):
             st.INK, 3))
     items.append(rect(-w / 2 - 24, -352, w + 48, 16, STALL_RED, st.INK, 3))
     kids = [S(items), T("FRESH FISH", -w / 2, top + 24, w, 30, 20, st.CREAM, True, "center")]
-    s.put(I(s.sym("FishStall", kids), "decor_FishStall", 1400, 482))
+    s.put(I(s.sym("FishStall", kids), "decor_FishStall", 1400, 462))
     fish = s.sym("Fish", [kit.hit_area(-44, -30, 88, 40), I("Item_Inventory_Fish", None, 0, -14, scale=0.8),
                           stand(-40, 204), shimmer(0, -14, 0.7)])
-    s.put(I(fish, "item_Fish", 1490, 482 - 126))
+    s.put(I(fish, "item_Fish", 1490, 462 - 126))
     poster = [rect(-58, -300, 116, 150, st.PAPER, st.INK, 3), rect(-50, -292, 100, 120, "#cfe7ef", None),
               rect(-4, -150, 8, 150, st.WOOD_DARK, st.INK, 2.5)]
     kids = [S(poster), I("Item_Inventory_LureFull", None, 0, -234, scale=0.9),
             T("WANTED!", -56, -300, 112, 24, 16, st.RED_DARK, True, "center"),
             S([path("M -30 -196 Q 0 -182 30 -196", None, st.RED, 3)]),
             stand(10, 84), shimmer(0, -230)]
-    s.put(I(s.sym("Poster", kids), "decor_Sign", 1196, 482))
+    s.put(I(s.sym("Poster", kids), "decor_Sign", 1196, 462))
 
 
 def wendy(s):
@@ -339,7 +353,7 @@ def wendy(s):
     parts = s.sym("Wendy_Parts", kids, frames=tl.frames, labels=tl.labels, stopped=True,
                   comment="idle, talking, idleLure, talkingLure")
     sym = s.sym("Wendy", [I(parts, "parts"), speech(0, -280), stand(-30, 86), shimmer(0, -200)])
-    s.put(I(sym, "character_Fishmonger", 1390, 470))
+    s.put(I(sym, "character_Fishmonger", 1390, 450))
 
 
 def bottle(s):
@@ -347,8 +361,8 @@ def bottle(s):
                          [(1, {"y": 0, "rotation": -25}), (30, {"y": 6, "rotation": -35}), (60, {"y": 0, "rotation": -25})])
     bob = s.sym("BottleBob", [bottle_child], frames=60, comment="bobbing on the waves")
     sym = s.sym("BottleMessage", [S([ellipse(0, 16, 44, 8, st.SEA_LIGHT, None, opacity=0.8)]), I(bob, None),
-                                  stand(0, 596 - 722), shimmer(0, 0, 0.8)])
-    s.put(I(sym, "item_BottleMessage", 1250, 722))
+                                  stand(0, 74), shimmer(0, 0, 0.8)])
+    s.put(I(sym, "item_BottleMessage", 1250, 396))
 
 
 def crate(s):
@@ -370,7 +384,7 @@ def crate(s):
                   line([(-w / 2, -h / 2 + 4), (w / 2, -h / 2 + 4)], st.WOOD_DARK, 3),
                   line([(-w / 2 + 8, -h + 14), (w / 2 - 8, -6)], st.WOOD_DARK, 5)]
     corn = s.sym("Corn", [kit.hit_area(-30, -60, 60, 64), I("Item_Inventory_Corn", None, 0, -30, scale=0.6, rotation=20),
-                          stand(-110, h + 8 + 20), shimmer(0, -40, 0.7)])
+                          stand(-108, 104), shimmer(0, -40, 0.7)])
     kids = [S([kit.shadow(0, 0, 70, 10)] + body_back), I(corn, "item_Corn", 8, -h + 12, visible=False), S(body_front)]
     for frames, k in kit.runs(tl.poses):
         c = lid(k)
@@ -379,7 +393,7 @@ def crate(s):
     kids += [T("CORN", -w / 2, -h / 2 + 10, w, 30, 22, st.CREAM, True, "center"), stand(-100, 20), shimmer(0, -60)]
     sym = s.sym("Crate", kids, frames=tl.frames, labels=tl.labels, stopped=True,
                 comment="1: nailed shut; crowbar ... finishCrowbar: the lid comes off")
-    s.put(I(sym, "decor_Crate", 1700, 560))
+    s.put(I(sym, "decor_Crate", 1700, 536))
 
 
 def armadillo(s):
@@ -388,28 +402,28 @@ def armadillo(s):
           keys=[{"frame": 30, "scaleY": 1.04, "tween": True}, {"frame": 60, "scaleY": 1}]),
         T("z", 34, -74, 20, 22, 16, st.INK_SOFT, True, frames=[20, 60]),
     ], frames=60, comment="asleep, breathing")
-    sym = s.sym("Armadillo", [S([kit.shadow(0, 0, 44, 8)]), I(snooze, None), stand(-100, 10), shimmer(0, -30, 0.8)])
-    s.put(I(sym, "item_Armadillo", 1560, 594))
+    sym = s.sym("Armadillo", [S([kit.shadow(0, 0, 44, 8)]), I(snooze, None), stand(-100, 0), shimmer(0, -30, 0.8)])
+    s.put(I(sym, "item_Armadillo", 1560, 560))
 
 
 def exits(s):
-    board, (cx, cy) = kit.signpost(1800, 466, 150, 110, 1)
+    board, (cx, cy) = kit.signpost(1800, 446, 150, 110, 1)
     trail = [path("M 1840 %d Q 1930 %d 1990 %d L %d %d L %d %d Q 1960 %d 1900 %d Z" % (
         QUAY_BACK - 6, QUAY_BACK - 40, HORIZON + 40, W + kit.BLEED, HORIZON - 40, W + kit.BLEED, HORIZON + 30,
         QUAY_BACK - 10, QUAY_BACK + 8), kit.DIRT, st.INK, 3)]
-    forest = s.sym("ExitToForest", [S(trail), S(kit.light_arrow(1950, 540, "right", 1.0)), S(board),
+    forest = s.sym("ExitToForest", [S(trail), S(kit.light_arrow(1950, 520, "right", 1.0)), S(board),
                                     T("Forest", cx - 55, cy - 16, 110, 30, 20, st.INK, True, "center"),
-                                    stand(1880, 540), shimmer(1800, 380)])
+                                    stand(1880, 520), shimmer(1800, 360)])
     s.put(I(forest, "exit1"))
-    plank = [poly([(380, 330), (430, 330), (560, QUAY_BACK + 20), (500, QUAY_BACK + 24)], st.WOOD_LIGHT, st.INK, 3)]
+    plank = [poly([(380, 312), (430, 312), (560, QUAY_BACK + 20), (500, QUAY_BACK + 24)], st.WOOD_LIGHT, st.INK, 3)]
     for k in range(1, 6):
         t = k / 6.0
-        x0, y0 = 380 + (500 - 380) * t, 330 + (QUAY_BACK + 24 - 330) * t
+        x0, y0 = 380 + (500 - 380) * t, 312 + (QUAY_BACK + 24 - 312) * t
         plank.append(line([(x0, y0), (x0 + 50, y0 - 2)], st.WOOD_DARK, 3))
-    plank += [line([(372, 290), (494, QUAY_BACK - 16)], st.PAPER_DARK, 3),
-              line([(372, 290), (372, 330)], st.WOOD_DARK, 4), line([(494, QUAY_BACK - 16), (494, QUAY_BACK + 20)], st.WOOD_DARK, 4)]
-    plank += kit.light_arrow(470, 400, "up", 0.5)
-    ship_exit = s.sym("ExitToShip", [S(plank), stand(560, QUAY_BACK + 50), shimmer(450, 390)])
+    plank += [line([(372, 272), (494, QUAY_BACK - 16)], st.PAPER_DARK, 3),
+              line([(372, 272), (372, 312)], st.WOOD_DARK, 4), line([(494, QUAY_BACK - 16), (494, QUAY_BACK + 20)], st.WOOD_DARK, 4)]
+    plank += kit.light_arrow(470, 382, "up", 0.5)
+    ship_exit = s.sym("ExitToShip", [S(plank), stand(470, QUAY_BACK + 64), shimmer(450, 372)])
     s.put(I(ship_exit, "exit2"))
 
 
@@ -431,9 +445,9 @@ def build(lib):
     armadillo(s)
 
     quay_poly = s.ground([(40, QUAY_BACK + 22), (1990, QUAY_BACK + 22), (1990, QUAY_FRONT - 8), (40, QUAY_FRONT - 8)])
-    jetty_poly = s.ground([(JETTY_X0 + 14, QUAY_FRONT - 30), (JETTY_X1 - 14, QUAY_FRONT - 30), (JETTY_X1 - 14, 750),
-                           (JETTY_X0 + 14, 750)])
-    s.link(quay_poly, jetty_poly, JETTY_CX, QUAY_FRONT - 20)
+    jetty_poly = s.ground([(JETTY_X0 + 16, JETTY_NEAR + 10), (JETTY_X1 - 16, JETTY_NEAR + 10),
+                           (JETTY_X1_FAR - 8, JETTY_FAR + 8), (JETTY_X0_FAR + 8, JETTY_FAR + 8)])
+    s.link(quay_poly, jetty_poly, JETTY_CX, JETTY_NEAR + 6)
     s.overlay = [S([path("M %d %d Q %d %d %d %d" % (x, H - 8, x + 20, H - 16, x + 40, H - 8), None, st.SEA_LIGHT, 3)
                     for x in range(-kit.BLEED, W + kit.BLEED, 160)])]
     s.finish()
