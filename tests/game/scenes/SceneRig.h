@@ -36,7 +36,8 @@ inline const SceneRow* rowOf(int id) {
 // The scenes drawn in full; the others are stand-ins that hold their exits only.
 inline const std::vector<int>& drawnScenes() {
     using S = engine::SceneID;
-    static const std::vector<int> ids = {S::MUSHROOM, S::INN, S::INN_MAIN, S::INN_SIDE, S::INN_UPSTAIRS};
+    static const std::vector<int> ids = {S::MUSHROOM, S::INN,          S::INN_MAIN,
+                                         S::INN_SIDE, S::INN_UPSTAIRS, S::HARBOUR};
     return ids;
 }
 
