@@ -33,6 +33,11 @@ const game::ContentTables& tables() {
     return t;
 }
 
+const std::vector<int>& drawnScenes() {
+    static const std::vector<int> ids = scenetest::drawnScenes(library());
+    return ids;
+}
+
 bool isDrawn(int id) {
     const auto& d = drawnScenes();
     return std::find(d.begin(), d.end(), id) != d.end();
@@ -98,6 +103,13 @@ std::vector<Use> usesIn(const std::vector<std::string>& types) {
 }
 
 }  // namespace
+
+// The scenes of the village and the inn are drawn; the others wait as stand-ins.
+TEST(SceneArt, TheVillageAndTheInnAreDrawn) {
+    using S = engine::SceneID;
+    for (int id : {S::MUSHROOM, S::INN, S::INN_MAIN, S::INN_SIDE, S::INN_UPSTAIRS})
+        EXPECT_TRUE(isDrawn(id)) << id;
+}
 
 // Walkable polygons joined by connectors: every polygon can be reached from every other, each
 // connector lies on both polygons it joins, and the straight walks between the connectors of a

@@ -3,6 +3,7 @@
 // One scene of the real art with its objects built from the content tables, the way a game builds
 // them, on a stage of its own: for checks of the scene art and for pictures of it.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,11 +34,16 @@ inline const SceneRow* rowOf(int id) {
     return nullptr;
 }
 
-// The scenes drawn in full; the others are stand-ins that hold their exits only.
-inline const std::vector<int>& drawnScenes() {
-    using S = engine::SceneID;
-    static const std::vector<int> ids = {S::MUSHROOM, S::INN,          S::INN_MAIN,
-                                         S::INN_SIDE, S::INN_UPSTAIRS, S::HARBOUR};
+// The scenes drawn in full: a stand-in's art holds a marker named "standIn" and is checked for its
+// exits only.
+inline std::vector<int> drawnScenes(const platform::SymbolLibraryPtr& library) {
+    std::vector<int> ids;
+    for (const auto& row : sceneRows()) {
+        auto tl = library->timeline(row.symbol);
+        if (tl && std::none_of(tl->children.begin(), tl->children.end(),
+                               [](const platform::TimelineChild& c) { return c.name == "standIn"; }))
+            ids.push_back(row.id);
+    }
     return ids;
 }
 
