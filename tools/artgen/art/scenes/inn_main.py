@@ -365,7 +365,7 @@ def table_two(s):
 def string_coil(s):
     sym = s.sym("String", [kit.hit_area(-34, -34, 68, 44), S(itemart.string_coil(), scale=0.72, y=-16),
                            stand(-100, 6), shimmer(0, -16, 0.7)])
-    s.put(I(sym, "item_String", 300, 700))
+    s.put(I(sym, "item_String", 250, 628))
 
 
 def beams(s):

@@ -126,7 +126,7 @@ def stump_and_list(s):
     listing = s.sym("ShoppingList", [
         kit.hit_area(-46, -60, 92, 70),
         I("Item_Inventory_ShoppingList", None, 0, -30, scale=0.72, rotation=-8),
-        stand(0, 95), shimmer(0, -40, 0.8),
+        stand(-96, 84), shimmer(0, -40, 0.8),
     ])
     s.put(I(listing, "item_ShoppingList", x, 466))
 
@@ -150,7 +150,7 @@ def black_fabric(s):
         I(glint, "shimmer", visible=False),
         stand(-80, 8),
     ], frames=180, comment="a scrap of black fabric on the ground; random start by its clip script"))
-    s.put(I(fabric, "item_BlackFabric", 1250, 690))
+    s.put(I(fabric, "item_BlackFabric", 1250, 628))
 
 
 def gorvash_parts(s):
