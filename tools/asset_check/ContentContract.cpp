@@ -44,7 +44,7 @@ class Builder {
             const std::string nested = ".character.parts";
             const std::string& c = r.clipNameInScene;
             if (c.size() > nested.size() && c.compare(c.size() - nested.size(), nested.size(), nested) == 0)
-                nestedParts_.insert(c.substr(0, c.size() - nested.size()));
+                nestedParts_.insert({r.sceneID, c.substr(0, c.size() - nested.size())});
         };
         for (const auto& r : tables.interactiveItemData) index(*r);
         for (const auto& r : tables.voidItems) index(*r);
@@ -75,8 +75,9 @@ class Builder {
 
     Need& need(int scene, const std::string& path) { return needs_[scene][path]; }
 
-    std::string partsOf(const std::string& clip) const {
-        return clip + (nestedParts_.count(clip) ? ".character.parts" : ".parts");
+    // Instance names repeat between scenes, so whether the parts are nested is a scene's own matter.
+    std::string partsOf(int scene, const std::string& clip) const {
+        return clip + (nestedParts_.count({scene, clip}) ? ".character.parts" : ".parts");
     }
 
     void record(const engine::SceneItemData& r, const std::string& talk, const std::string& idle) {
@@ -86,7 +87,7 @@ class Builder {
         n.clip = n.persistent = true;
         if (!r.standingPointContainer.empty()) need(r.sceneID, r.standingPointContainer).clip = true;
         if (category == engine::ItemCategory::CHARACTER && !talk.empty()) {
-            Need& parts = need(r.sceneID, partsOf(r.clipNameInScene));
+            Need& parts = need(r.sceneID, partsOf(r.sceneID, r.clipNameInScene));
             parts.clip = true;
             parts.labels.insert({talk, idle});
         }
@@ -127,12 +128,13 @@ class Builder {
             if (auto* a = r.param.asAnimation())
                 for (const auto& s : a->sounds) sounds_.insert(s.soundInfo.sound);
         }
-        if (type == "UpdateItemClip") {
-            if (drawn(p.scene)) need(p.scene, r.param.asString()).clip = true;
-            return;
-        }
         const Object* o = target(r, p);
         if (!o || !drawn(o->scene)) return;
+        if (type == "UpdateItemClip") {
+            // The new clip is looked up in the art of the object's own scene.
+            need(o->scene, r.param.asString()).clip = true;
+            return;
+        }
         if (type == RT::PLAY_ANIMATION) {
             const engine::Animation& a = *r.param.asAnimation();
             Need& n = need(o->scene, o->clip);
@@ -142,7 +144,7 @@ class Builder {
         } else if (type == RT::SET_FRAME) {
             frame(need(o->scene, o->clip), r.param.asFrame());
         } else if (type == RT::SET_TALKSTATE || type == RT::SET_IDLESTATE) {
-            Need& n = need(o->scene, partsOf(o->clip));
+            Need& n = need(o->scene, partsOf(o->scene, o->clip));
             n.clip = true;
             n.labels.insert(r.param.asString());
         } else if (type == RT::SET_STANDINGPOINT) {
@@ -179,7 +181,7 @@ class Builder {
     std::map<int, std::string> symbols_;
     std::map<int, bool> standIn_;
     std::multimap<std::string, Object> objects_;
-    std::set<std::string> nestedParts_;
+    std::set<std::pair<int, std::string>> nestedParts_;
     std::map<int, std::map<std::string, Need>> needs_;
     std::set<std::string> sounds_, pictures_;
 };

@@ -75,6 +75,15 @@ int frameOf(const platform::Clip& clip, const engine::FramePos& pos) {
     return pos.isLabel() ? clip.frameOfLabel(pos.label()) : pos.number();
 }
 
+// Where an animation from `start` stops: the first later frame that carries its end label (a clip
+// that plays both ways carries its resting label again at its end), else the end frame's number.
+int endFrameOf(const platform::Clip& clip, const engine::FramePos& end, int start) {
+    if (!end.isLabel()) return end.number();
+    for (const auto& l : clip.labels())
+        if (l.name == end.label() && l.frame > start) return l.frame;
+    return clip.frameOfLabel(end.label());
+}
+
 // The drawn scenes' objects named by the rules, found where the rules act: an animation, a frame or
 // a talk or idle label, with the object it is for.
 struct Use {
@@ -231,7 +240,7 @@ TEST(SceneArt, AnimationsRunForwardWithTheirSoundsOnTheWay) {
             continue;
         }
         const engine::Animation& a = *u.result.param.asAnimation();
-        int start = frameOf(clip, a.startFrame), end = frameOf(clip, a.endFrame);
+        int start = frameOf(clip, a.startFrame), end = endFrameOf(clip, a.endFrame, start);
         EXPECT_GE(start, 1);
         EXPECT_LE(end, clip.totalFrames());
         EXPECT_LT(start, end);

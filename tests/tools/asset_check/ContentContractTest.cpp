@@ -75,6 +75,12 @@ TEST(ContentContract, EachFaultIsReportedAndStandInsOnlyNeedTheirExits) {
             .byDefault({c::exitTo(SceneID::INN, "Door")}),
         c::object(SceneID::FOREST, "Tree", "Tree", c::STANDARD, "tree").byDefault({c::says(ME, "A tree.")}),
     };
+    // Another scene's character of the same instance name keeps its parts one level deeper.
+    tables.sceneItemData = {
+        c::plain(SceneID::FOREST, "BobAnims", "Bob", "bob.character.parts", c::CHARACTER)};
+    // A use in the drawn scene that re-binds an object of the stand-in: its clip is looked for there.
+    tables.pickUpItemInteractions = {
+        c::use("Apple", "Bob", c::WALKS, {c::updateItemClip("tree.top", "Tree")})};
     auto library = platform::SymbolLibrary::make();
     library->loadFile(FIXTURES + "/content_contract/scenes.json");
     auto contracts = ContentContract::make(

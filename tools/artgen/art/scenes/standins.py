@@ -64,17 +64,6 @@ def captains_quarters(lib):
     _finish(s, [])
 
 
-def deck(lib):
-    s = kit.Scene(lib, "scene_deck.json", "Scene_PirateShip_Deck", "StandIn_Deck", W, H, 100, 400)
-    s.put(S(scenery.sky(0, 360) + scenery.sea(360, 480) +
-            kit.floorboards(-kit.BLEED, W + kit.BLEED, FLOOR_TOP - 20, H, 4, kit.WALL_WOOD, kit.WALL_WOOD_DARK) +
-            [rect(480, 0, 40, FLOOR_TOP, st.WOOD_DARK, st.INK, 3)]))
-    s.put(_ground_exit(s, "exit1", 60, 620, "left"))
-    s.put(_hatch_exit(s, "decor_Trapdoor", 640, 560))
-    s.put(_door_exit(s, "decor_Door", 880, FLOOR_TOP))
-    _finish(s, [])
-
-
 def below_deck(lib):
     s = kit.Scene(lib, "scene_below_deck.json", "Scene_PirateShip_Galley", "StandIn_BelowDeck", W, H, 200, 450)
     _wooden_room(s, st.WOOD_DARK, st.CHOCOLATE, st.WOOD, st.WOOD_DARK, kit.LAMPLIGHT)
@@ -132,5 +121,5 @@ def island(lib):
 
 
 def build(lib):
-    for scene in (captains_quarters, deck, below_deck, forest, treehouse, island):
+    for scene in (captains_quarters, below_deck, forest, treehouse, island):
         scene(lib)
