@@ -148,10 +148,14 @@ Player::Result Player::tap(const Command& c) {
         if (!bringIntoView(item)) return Result::fail("\"" + name + "\" cannot be brought into view");
     }
     if (!shownOnStage(target.get())) return Result::fail("\"" + name + "\" is hidden");
-    auto point = reachablePoint(target, item != nullptr);
+    // An object that lets taps through is tapped where it is drawn, and the ground beneath takes
+    // the tap. Any other object must itself be the target: a pointer-transparent decoration laid
+    // over it would pass the tap on to whatever lies below.
+    const bool passThrough = item && !target->mouseEnabled();
+    auto point = reachablePoint(target, passThrough);
     if (!point && item && closeInventory()) {
         idle();
-        point = reachablePoint(target, true);
+        point = reachablePoint(target, passThrough);
     }
     if (!point) return Result::fail("no pixel of \"" + name + "\" can be tapped");
     tapAt(point->x, point->y);

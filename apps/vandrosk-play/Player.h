@@ -50,8 +50,10 @@ class Player {
                                           std::shared_ptr<engine::SceneItem>* item = nullptr) const;
     platform::DisplayObjectPtr findInstance(const std::string& path) const;
     std::shared_ptr<engine::SceneItem> findSceneItem(const std::string& name) const;
-    // A stage point on a visible pixel of the object that a tap there would reach, near the middle
-    // of those pixels.
+    // A stage point on a visible pixel of the object that a tap there would reach (the pointer
+    // target is the object or inside it), near the middle of those pixels. With passThrough, any
+    // drawn pixel with nothing of the interface above it counts too (drops, which go by drawings,
+    // and objects that let taps through to the ground).
     std::optional<platform::Point> reachablePoint(const platform::DisplayObjectPtr& object,
                                                   bool passThrough) const;
     bool coveredByInterface(const platform::DisplayObject* target) const;

@@ -9,6 +9,8 @@
 #include "../../game/support/FixtureContent.h"
 #include "apps/vandrosk-play/HeadlessGame.h"
 #include "apps/vandrosk-play/Player.h"
+#include "engine/scene/SceneItem.h"
+#include "platform/display/Shape.h"
 #include "platform/time/Random.h"
 
 namespace {
@@ -140,5 +142,41 @@ TEST(Player, AScriptPlaysANewGameQuitsAndContinues) {
     EXPECT_TRUE(ok) << out.str();
     EXPECT_TRUE(fs::exists(shots / "inn.png"));
     EXPECT_GT(fs::file_size(shots / "inn.png"), 1000u);
+    fs::remove_all(store);
+}
+
+TEST(Player, ATapLandsOnTheObjectAndNotOnADecorationThatLetsTapsThrough) {
+    const fs::path store = fs::temp_directory_path() / ("vandrosk-glow-" + std::to_string(::getpid()));
+    fs::remove_all(store);
+    fs::create_directories(store);
+    play::HeadlessGame::Options o;
+    o.storeFolder = store.string();
+    o.firstArt = {std::string(VANDROSK_TEST_FIXTURES) + "/game/scenes"};
+    o.seeded = true;
+    play::HeadlessGame game(o);
+    game.start(rig::fixtureContent());
+    play::Player player(game);
+    std::ostringstream out;
+    ASSERT_TRUE(player.runScript(play::Script::parseText("idle\ntap btnNewGame\nidle\n"), out)) << out.str();
+
+    // A glow three times the apple's size beside it, on the side with more room, that takes no
+    // taps: a tap on it reaches the ground and walks the hero there.
+    auto apple =
+        std::dynamic_pointer_cast<platform::Container>(game.main->getSceneItemFromName("Apple")->itemClip);
+    ASSERT_TRUE(apple);
+    auto b = apple->getBounds(apple.get());
+    const bool roomOnTheRight = apple->getBounds(game.stage.get()).x < game.stage->stageWidth() / 2.0;
+    auto glow = std::make_shared<platform::Container>();
+    glow->setMouseEnabled(false);
+    auto light = std::make_shared<platform::Shape>();
+    light->graphics().beginFill(0xFFEE88, 0.5);
+    light->graphics().drawRect(roomOnTheRight ? b.right() : b.x - 3 * b.width, b.y, 3 * b.width, b.height);
+    glow->addChild(light);
+    apple->addChild(glow);
+
+    ASSERT_TRUE(player.runScript(play::Script::parseText("tap Apple\n"), out)) << out.str();
+    auto* target = game.stage->targetAt(game.stage->pointerX(), game.stage->pointerY());
+    EXPECT_TRUE(apple->contains(target));
+    EXPECT_TRUE(player.runScript(play::Script::parseText("idle\nexpect owns Apple\n"), out)) << out.str();
     fs::remove_all(store);
 }
