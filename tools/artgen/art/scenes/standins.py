@@ -64,13 +64,6 @@ def captains_quarters(lib):
     _finish(s, [])
 
 
-def below_deck(lib):
-    s = kit.Scene(lib, "scene_below_deck.json", "Scene_PirateShip_Galley", "StandIn_BelowDeck", W, H, 200, 450)
-    _wooden_room(s, st.WOOD_DARK, st.CHOCOLATE, st.WOOD, st.WOOD_DARK, kit.LAMPLIGHT)
-    s.put(_hatch_exit(s, "exit1", 200, 560, "up"))
-    _finish(s, [])
-
-
 def forest(lib):
     s = kit.Scene(lib, "scene_forest.json", "Scene_Forest", "StandIn_Forest", W, H, 400, 600)
     back = [kit.backdrop(s, kit.FOLIAGE_FARTHER, 0, FLOOR_TOP), kit.backdrop(s, kit.GRASS, FLOOR_TOP - 20)]
@@ -121,5 +114,5 @@ def island(lib):
 
 
 def build(lib):
-    for scene in (captains_quarters, below_deck, forest, treehouse, island):
+    for scene in (captains_quarters, forest, treehouse, island):
         scene(lib)
