@@ -64,8 +64,12 @@ void SpeechManager::haveConversation(const std::vector<SpeechData>& lines) {
     for (const auto& line : lines) speechQueue_.push_back(std::make_shared<const SpeechData>(line));
     showNextQueuedLine(true);
     if (!speechQueue_.empty() && !skipButtonOnScreen_ && stage_) {
-        skipButton_->setPosition(stage_->stageWidth(), 0);
+        placeSkipButton();
         stage_->addChild(skipButton_);
+        // It stays in the stage's top-right corner when the window is resized.
+        stage_->addEventListener(
+            Event::RESIZE, [this](Event&) { placeSkipButton(); },
+            keyedListener(this, memberKey<&SpeechManager::placeSkipButton>()));
         if (auto btn = skipButton_->getChildByName("btnSkip")) {
             btn->addEventListener(
                 platform::PointerEvent::CLICK, [this](Event&) { skip(); },
@@ -265,8 +269,14 @@ void SpeechManager::lineDone(bool advance) {
     if (advance) showNextQueuedLine(true);
 }
 
+void SpeechManager::placeSkipButton() {
+    if (stage_ && skipButton_) skipButton_->setPosition(stage_->stageWidth(), 0);
+}
+
 void SpeechManager::takeSkipButtonDown() {
     if (!skipButtonOnScreen_) return;
+    if (stage_)
+        stage_->removeEventListener(Event::RESIZE, {this, memberKey<&SpeechManager::placeSkipButton>()});
     if (auto btn = skipButton_->getChildByName("btnSkip"))
         btn->removeEventListener(platform::PointerEvent::CLICK, {this, memberKey<&SpeechManager::skip>()});
     Common::remove(skipButton_);

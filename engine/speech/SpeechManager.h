@@ -91,6 +91,8 @@ class SpeechManager : public platform::EventDispatcher, public std::enable_share
     void keepTalking();
     void stopTalking();
     void skip();
+    // At the stage's top-right corner, unscaled.
+    void placeSkipButton();
     void takeSkipButtonDown();
 
     std::shared_ptr<SceneManager> sceneManager_;

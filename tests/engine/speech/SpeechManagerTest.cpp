@@ -321,6 +321,22 @@ TEST(SpeechManager, TheSkipButtonShowsWhileMoreThanOneLineRemains) {
     EXPECT_FALSE(t.speech->skipButtonOnScreen());
 }
 
+TEST(SpeechManager, TheSkipButtonKeepsToTheTopRightCornerWhenTheStageIsResized) {
+    Talk t;
+    t.speech->haveConversation({SpeechData("Red", "One."), SpeechData("Red", "Two.")});
+    auto skip = t.speech->skipButton();
+    for (auto size : {std::pair<int, int>{1600, 900}, {800, 600}}) {
+        t.game.stage->setSize(size.first, size.second);
+        EXPECT_EQ(Point(skip->x(), skip->y()), Point(size.first, 0));
+        EXPECT_EQ(Point(skip->scaleX(), skip->scaleY()), Point(1, 1));
+    }
+    // A manager that has gone leaves nothing behind on the stage that a resize could reach.
+    t.speech.reset();
+    t.game.stage->setSize(1024, 768);
+    EXPECT_EQ(skip->parent(), nullptr);
+    EXPECT_EQ(skip->x(), 800);
+}
+
 TEST(SpeechManager, LinesThatCannotBeShownArePassedOver) {
     Talk t;
     platform::DebugCapture debug;
