@@ -56,14 +56,6 @@ def _wooden_room(scene, wall, wall_dark, floor, floor_dark, window_glass=st.SEA_
                 kit.window(W / 2, 230, 150, 110, window_glass)))
 
 
-def captains_quarters(lib):
-    s = kit.Scene(lib, "scene_captains_quarters.json", "Scene_PirateShip_CaptainsQuarters", "StandIn_CaptainsQuarters",
-                  W, H, 20, 300)
-    _wooden_room(s, st.WOOD, st.WOOD_DARK, kit.FLOORBOARD, kit.FLOORBOARD_DARK)
-    s.put(_door_exit(s, "decor_Exit", 160, FLOOR_TOP))
-    _finish(s, [])
-
-
 def forest(lib):
     s = kit.Scene(lib, "scene_forest.json", "Scene_Forest", "StandIn_Forest", W, H, 400, 600)
     back = [kit.backdrop(s, kit.FOLIAGE_FARTHER, 0, FLOOR_TOP), kit.backdrop(s, kit.GRASS, FLOOR_TOP - 20)]
@@ -114,5 +106,5 @@ def island(lib):
 
 
 def build(lib):
-    for scene in (captains_quarters, forest, treehouse, island):
+    for scene in (forest, treehouse, island):
         scene(lib)
