@@ -1,8 +1,8 @@
 """The scene arts, one module and one output file per scene (stand-ins for those not drawn yet)."""
 
-from . import below_deck, captains_quarters, deck, harbour, inn, inn_main, inn_side, inn_upstairs, standins, village
+from . import below_deck, captains_quarters, deck, forest, harbour, inn, inn_main, inn_side, inn_upstairs, standins, village
 
-MODULES = [village, inn, inn_main, inn_side, inn_upstairs, harbour, deck, below_deck, captains_quarters, standins]
+MODULES = [village, inn, inn_main, inn_side, inn_upstairs, harbour, deck, below_deck, captains_quarters, forest, standins]
 
 
 def build(lib):

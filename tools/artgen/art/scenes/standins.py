@@ -56,19 +56,6 @@ def _wooden_room(scene, wall, wall_dark, floor, floor_dark, window_glass=st.SEA_
                 kit.window(W / 2, 230, 150, 110, window_glass)))
 
 
-def forest(lib):
-    s = kit.Scene(lib, "scene_forest.json", "Scene_Forest", "StandIn_Forest", W, H, 400, 600)
-    back = [kit.backdrop(s, kit.FOLIAGE_FARTHER, 0, FLOOR_TOP), kit.backdrop(s, kit.GRASS, FLOOR_TOP - 20)]
-    for x in range(-300, 1400, 170):
-        back += kit.tree(x, FLOOR_TOP, 380, 220, leaves=kit.FOLIAGE_FAR, dark=kit.FOLIAGE)
-    back += [ellipse(W / 2, FLOOR_BOTTOM + 20, 900, 26, kit.DIRT, None)]
-    s.put(S(back))
-    s.put(_ground_exit(s, "exit1", 960, 600, "right"))
-    s.put(_ground_exit(s, "exit2", 60, 600, "left"))
-    s.put(_door_exit(s, "exit3", 560, FLOOR_TOP))
-    _finish(s, kit.grass_tufts(-kit.BLEED, W + kit.BLEED, H + 4, 90, 30, kit.GRASS_DARK))
-
-
 def treehouse(lib):
     s = kit.Scene(lib, "scene_treehouse.json", "Scene_Treehouse", "StandIn_Treehouse", W, H, 200, 400)
     _wooden_room(s, kit.WALL_WOOD, kit.WALL_WOOD_DARK, kit.FLOORBOARD, kit.FLOORBOARD_DARK, kit.FOLIAGE_FAR)
@@ -106,5 +93,5 @@ def island(lib):
 
 
 def build(lib):
-    for scene in (forest, treehouse, island):
+    for scene in (treehouse, island):
         scene(lib)
