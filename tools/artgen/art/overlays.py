@@ -13,6 +13,12 @@ INGREDIENTS = [("HotSauce", "Hot Sauce"), ("ChocolateMilk", "Chocolate Milk"),
 # The bookcase clue: four shelves of five books, numbered left to right from the top shelf.
 BOOKS_OUT = (5, 10, 11, 15, 17)
 SHELVES, PER_SHELF = 4, 5
+BOOK_COLOURS = [st.RED, st.BLUE, st.GREEN, st.PURPLE, st.GOLD, st.SEA, st.ORANGE]
+
+
+def book_colour(n):
+    """The colour of book n, the same on the clue as in the treehouse's bookcase."""
+    return BOOK_COLOURS[(n * 3) % len(BOOK_COLOURS)]
 
 
 def build(lib):
@@ -60,14 +66,13 @@ def _book_puzzle(lib):
     left, top = -case_w / 2, -h / 2 + 90
     case = [rect(left - 16, top - 16, case_w + 32, SHELVES * shelf_h + 28, st.WOOD_DARK, st.INK, 4)]
     books = []
-    colors = [st.RED, st.BLUE, st.GREEN, st.PURPLE, st.GOLD, st.SEA, st.ORANGE]
     for s_i in range(SHELVES):
         y0 = top + s_i * shelf_h
         case.append(rect(left, y0, case_w, shelf_h - 8, st.WOOD, st.INK, 2))
         for b in range(PER_SHELF):
             n = s_i * PER_SHELF + b + 1
             bx = left + 14 + b * 68
-            c = colors[(n * 3) % len(colors)]
+            c = book_colour(n)
             if n in BOOKS_OUT:
                 # pulled out: it stands forward, shows its top and casts a shadow
                 books += [poly([(bx + 4, y0 + 4), (bx + 50, y0 + 4), (bx + 58, y0 - 6), (bx + 12, y0 - 6)],

@@ -1,8 +1,10 @@
 """The scene arts, one module and one output file per scene (stand-ins for those not drawn yet)."""
 
-from . import below_deck, captains_quarters, deck, forest, harbour, inn, inn_main, inn_side, inn_upstairs, standins, village
+from . import (below_deck, captains_quarters, deck, forest, harbour, inn, inn_main, inn_side, inn_upstairs, standins,
+               treehouse, village)
 
-MODULES = [village, inn, inn_main, inn_side, inn_upstairs, harbour, deck, below_deck, captains_quarters, forest, standins]
+MODULES = [village, inn, inn_main, inn_side, inn_upstairs, harbour, deck, below_deck, captains_quarters, forest, treehouse,
+           standins]
 
 
 def build(lib):

@@ -56,34 +56,6 @@ def _wooden_room(scene, wall, wall_dark, floor, floor_dark, window_glass=st.SEA_
                 kit.window(W / 2, 230, 150, 110, window_glass)))
 
 
-def treehouse(lib):
-    s = kit.Scene(lib, "scene_treehouse.json", "Scene_Treehouse", "StandIn_Treehouse", W, H, 200, 400)
-    _wooden_room(s, kit.WALL_WOOD, kit.WALL_WOOD_DARK, kit.FLOORBOARD, kit.FLOORBOARD_DARK, kit.FOLIAGE_FAR)
-    s.put(_hatch_exit(s, "exit1", 160, 600))
-    # The bookcase: twenty books in four rows of five, each pushed in (1) or pulled out (2).
-    book_kids = [S([rect(-120, -300, 240, 300, st.WOOD_DARK, st.INK, 3)] +
-                   [rect(-108, -288 + r * 72, 216, 62, st.CHOCOLATE, None) for r in range(4)])]
-    colours = [st.RED, st.BLUE, st.GREEN, st.GOLD, st.PURPLE]
-    for n in range(20):
-        row, col = divmod(n, 5)
-        book = s.sym("Book%d" % (n + 1), [
-            S([rect(-18, -54, 36, 54, colours[(n * 3) % 5], st.INK, 2.5)], frames=1),
-            S([rect(-18, -54, 36, 54, colours[(n * 3) % 5], st.INK, 2.5), rect(-18, 0, 36, 8, st.INK, None, opacity=0.3)],
-              frames=2, y=14),
-        ], frames=2, stopped=True)
-        book_kids.append(I(book, "book%d" % (n + 1), -84 + col * 42, -228 + row * 72))
-    highlight = s.sym("BookHighlight", [S([rect(-130, -310, 260, 320, st.YELLOW, None, opacity=0.35)],
-                                          alpha=0, tween=True, keys=[{"frame": 20, "alpha": 1, "tween": True},
-                                                                     {"frame": 40, "alpha": 0}])], frames=40)
-    book_kids.append(I(highlight, "highlight", visible=False))
-    book_kids.append(kit.stand(0, 70))
-    s.put(I(s.sym("Bookcase", book_kids), "decor_Bookcase", 700, FLOOR_TOP))
-    door = s.sym("SecretDoor", [S(kit.door(0, 0, 150, 260, st.WOOD_LIGHT, st.WOOD))], frames=20,
-                 labels={"appear": 1, "finishAppear": 10, "opened": 20}, stopped=True)
-    s.put(I(door, "decor_SecretDoor", 900, FLOOR_TOP, visible=False))
-    _finish(s, [])
-
-
 def island(lib):
     s = kit.Scene(lib, "scene_island.json", "Scene_Island", "StandIn_Island", W, H, 100, 500)
     s.put(S(scenery.sky(0, 380) + scenery.sea(380, H) + scenery.palm(760, FLOOR_TOP, 300) +
@@ -93,5 +65,5 @@ def island(lib):
 
 
 def build(lib):
-    for scene in (treehouse, island):
+    for scene in (island,):
         scene(lib)
