@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/app/StageLoop.h"
-#include "platform/app/sdl/FramePacer.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/sdl/SdlScreen.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/render/DisplayRenderer.h"

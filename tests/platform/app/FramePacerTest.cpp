@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/sdl/FramePacer.h"
+#include "platform/app/FramePacer.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/app/sdl/FramePacer.h"
+#include "platform/app/FramePacer.h"
 
 #include <algorithm>
 

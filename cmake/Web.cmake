@@ -1,0 +1,77 @@
+# The WebAssembly build (configured with emcmake): what every target shares, and web apps as pages.
+# Emscripten needs NODE_PATH=/usr/share/nodejs (Debian's acorn) for optimised builds.
+if(NOT "$ENV{NODE_PATH}" MATCHES "/usr/share/nodejs")
+  message(WARNING "NODE_PATH does not name /usr/share/nodejs: optimised web builds will fail to link")
+endif()
+
+# JavaScript-based exceptions, not wasm ones: the host's main loop leaves main() by a JavaScript
+# throw, and with wasm exceptions that throw would run the destructors of main()'s objects (the
+# host, the game) while the page goes on using them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+set(VANDROSK_WEB_OUT ${CMAKE_BINARY_DIR}/web)
+set(VANDROSK_WEB_PAGE ${CMAKE_SOURCE_DIR}/platform/app/web/page.html.in)
+# Everything the web build makes: the pages and the web tests.
+add_custom_target(web ALL)
+
+# vandrosk_add_web_app(<name> SOURCES ... [LIBS ...] [TITLE text]
+#                      [ASSETS <folder>@<mount> ...] [LATE_ASSETS <folder>@<mount> ...])
+# A page in build-web/web/<name>/: index.html, <name>.js, <name>.wasm and the packages.
+#   ASSETS are preloaded: the page downloads them before main() runs.
+#   LATE_ASSETS arrive while the game already runs (a preloader shows their progress through
+#   LoadProgress); their files appear once the whole package is in.
+function(vandrosk_add_web_app name)
+  cmake_parse_arguments(APP "" "TITLE" "SOURCES;LIBS;ASSETS;LATE_ASSETS" ${ARGN})
+  if(NOT APP_TITLE)
+    set(APP_TITLE ${name})
+  endif()
+  set(out ${VANDROSK_WEB_OUT}/${name})
+  string(MAKE_C_IDENTIFIER "create_${name}" factory)
+
+  add_executable(${name} ${APP_SOURCES})
+  target_link_libraries(${name} PRIVATE platform_web ${APP_LIBS})
+  set_target_properties(${name} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${out})
+  target_link_options(${name} PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=${factory} -sENVIRONMENT=web
+                      -sFORCE_FILESYSTEM=1)
+  foreach(asset ${APP_ASSETS})
+    string(REPLACE "@" ";" parts ${asset})
+    list(GET parts 0 folder)
+    target_link_options(${name} PRIVATE "SHELL:--preload-file ${asset}")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${files})
+  endforeach()
+
+  if(APP_LATE_ASSETS)
+    set(data ${out}/${name}-late.data)
+    set(prejs ${CMAKE_CURRENT_BINARY_DIR}/${name}-late-pre.js)
+    set(packager_args "")
+    set(late_files "")
+    foreach(asset ${APP_LATE_ASSETS})
+      string(REPLACE "@" ";" parts ${asset})
+      list(GET parts 0 folder)
+      list(APPEND packager_args --preload ${asset})
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+      list(APPEND late_files ${files})
+    endforeach()
+    add_custom_command(
+      OUTPUT ${data} ${prejs}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+      COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager ${data} ${packager_args}
+              --separate-metadata --js-output=${CMAKE_CURRENT_BINARY_DIR}/${name}-late.js
+      COMMAND ${CMAKE_COMMAND} -DMETADATA=${CMAKE_CURRENT_BINARY_DIR}/${name}-late.js.metadata
+              -DURL=${name}-late.data -DOUT=${prejs} -P ${CMAKE_SOURCE_DIR}/cmake/WebLatePackage.cmake
+      DEPENDS ${late_files} ${CMAKE_SOURCE_DIR}/cmake/WebLatePackage.cmake
+      COMMENT "Packing the late assets of ${name}")
+    add_custom_target(${name}-late DEPENDS ${data} ${prejs})
+    add_dependencies(${name} ${name}-late)
+    target_link_options(${name} PRIVATE "SHELL:--pre-js ${prejs}")
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${prejs})
+  endif()
+
+  set(WEB_TITLE ${APP_TITLE})
+  set(WEB_SCRIPT ${name}.js)
+  set(WEB_FACTORY ${factory})
+  configure_file(${VANDROSK_WEB_PAGE} ${out}/index.html @ONLY)
+  add_dependencies(web ${name})
+endfunction()

@@ -1,0 +1,100 @@
+#include "platform/render/web/WebFonts.h"
+
+#include <emscripten.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/display/Font.h"
+#include "platform/host/DebugOutput.h"
+
+namespace platform {
+namespace {
+
+enum class Stage { NotStarted, Loading, Ready };
+
+struct State {
+    Stage stage = Stage::NotStarted;
+    int pending = 0;
+    std::vector<std::function<void()>> callbacks;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+}  // namespace platform
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void vwebfonts_loaded(int ok, const char* message) {
+    using namespace platform;
+    State& s = state();
+    if (!ok) DebugOutput::reportOnce("web-font", std::string("text drawn without its font: ") + message);
+    if (--s.pending > 0) return;
+    s.stage = Stage::Ready;
+    auto callbacks = std::move(s.callbacks);
+    for (auto& c : callbacks)
+        if (c) c();
+}
+}
+
+// clang-format off
+EM_JS(void, vwebfonts_add, (const char* family, const char* bytes, int size, int bold, const char* name), {
+    const fam = UTF8ToString(family);
+    const label = UTF8ToString(name);
+    const done = function(ok, message) {
+        const text = message || "";
+        const len = lengthBytesUTF8(text) + 1;
+        const p = _malloc(len);
+        stringToUTF8(text, p, len);
+        _vwebfonts_loaded(ok, p);
+        _free(p);
+    };
+    try {
+        const scope = typeof document !== "undefined" ? document : self;
+        const face = new FontFace(fam, HEAPU8.slice(bytes, bytes + size), { weight: bold ? "bold" : "normal" });
+        scope.fonts.add(face);
+        face.load().then(function() {
+            if (Module.vcanvas) Module.vcanvas.family = JSON.stringify(fam) + ", sans-serif";
+            done(1, "");
+        }, function(e) { done(0, label + ": " + e); });
+    } catch (e) {
+        done(0, label + ": " + e);
+    }
+});
+// clang-format on
+
+namespace platform {
+
+void WebFonts::load(std::function<void()> ready) {
+    State& s = state();
+    if (s.stage == Stage::Ready) {
+        if (ready) ready();
+        return;
+    }
+    s.callbacks.push_back(std::move(ready));
+    if (s.stage == Stage::Loading) return;
+    s.stage = Stage::Loading;
+    const std::string files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+    s.pending = 2;
+    for (int bold = 0; bold < 2; ++bold) {
+        const std::string path = Font::folder() + "/" + files[bold];
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes.empty()) {
+            vwebfonts_loaded(0, ("cannot read " + path).c_str());
+            continue;
+        }
+        vwebfonts_add(FAMILY, bytes.data(), static_cast<int>(bytes.size()), bold, path.c_str());
+    }
+}
+
+bool WebFonts::ready() {
+    return state().stage == Stage::Ready;
+}
+
+}  // namespace platform
