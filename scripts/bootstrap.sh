@@ -37,3 +37,15 @@ if ((${#missing[@]})); then
   fi
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# The browser tests' driver, from npm, into tests/web/node_modules as the lock file says.
+if [[ " $* " == *" --web "* ]]; then
+  web_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  want=$(sed -n 's/.*"playwright-core": "\(.*\)".*/\1/p' "$web_tests/package.json" | head -1)
+  have=$(sed -n 's/.*"version": "\(.*\)".*/\1/p' "$web_tests/node_modules/playwright-core/package.json" \
+         2>/dev/null | head -1 || true)
+  if [[ "$have" != "$want" ]]; then
+    echo "bootstrap: installing playwright-core $want with npm"
+    (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+fi

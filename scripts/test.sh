@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   - the native build (RelWithDebInfo) and its test suite,
-#   - the same suite built with AddressSanitizer, LeakSanitizer and UBSan.
-# Usage: scripts/test.sh [--no-sanitize]
+#   - the same suite built with AddressSanitizer, LeakSanitizer and UBSan,
+#   - the web build and its tests in node and headless Chromium (scripts/test-web.sh), when the
+#     web toolchain is installed (scripts/bootstrap.sh --web).
+# Usage: scripts/test.sh [--no-sanitize] [--no-web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -24,5 +26,12 @@ if [[ " $* " != *" --no-sanitize "* ]]; then
   echo "== sanitizer build and tests"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test build-asan -DVANDROSK_SANITIZE=ON -DVANDROSK_BENCH=OFF
+fi
+if [[ " $* " != *" --no-web "* ]]; then
+  if command -v emcmake >/dev/null && command -v node >/dev/null && command -v chromium >/dev/null; then
+    bash scripts/test-web.sh
+  else
+    echo "== web tests skipped: no web toolchain (scripts/bootstrap.sh --web installs it)"
+  fi
 fi
 echo "== all tests passed"

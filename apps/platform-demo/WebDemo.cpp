@@ -118,7 +118,8 @@ int main() {
     // The bee flies to and fro across the sky.
     const double startY = bee->y();
     std::shared_ptr<Clip> hero;
-    bool started = false, artIn = false;
+    bool started = false, artIn = false, audible = false;
+    double lastLoaded = -1;
     const int code = host.run([&] {
         const double t = double(host.clock().frameCount());
         bee->setPosition(200 + 150 * std::sin(t / 40), startY + 12 * std::sin(t / 4));
@@ -127,7 +128,15 @@ int main() {
             started = true;
             std::printf("demo: ready %dx%d clicks=%d\n", stage.stageWidth(), stage.stageHeight(), clicks);
         }
+        if (!audible && host.soundRunning()) {
+            audible = true;
+            std::printf("demo: audio running\n");
+        }
         const LoadProgress progress = LoadProgress::current();
+        if (!artIn && progress.bytesLoaded != lastLoaded) {
+            lastLoaded = progress.bytesLoaded;
+            std::printf("demo: loading %.0f of %.0f bytes\n", progress.bytesLoaded, progress.bytesTotal);
+        }
         if (!artIn && progress.complete()) {
             artIn = true;
             auto art = SymbolLibrary::make();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/host/DebugOutput.h"
@@ -55,7 +56,12 @@ bool DesktopLinkOpener::open(const std::string& address) {
     std::string program = program_, arg = address;
     char* argv[] = {program.data(), arg.data(), nullptr};
     pid_t pid = 0;
+#if defined(__EMSCRIPTEN__)
+    const int err = ENOSYS;  // a web page starts no programs (its opener is WebLinkOpener)
+    (void)argv;
+#else
     const int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+#endif
     if (err != 0) {
         DebugOutput::reportOnce("link-opener", "cannot start " + program_ + ": " + std::strerror(err));
         return false;

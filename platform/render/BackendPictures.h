@@ -18,8 +18,8 @@ struct BackendPictures {
     static void install(std::shared_ptr<RenderBackend> backend);
     static void uninstall();
     // Draws the source's content through the matrix onto the bitmap's pixels with the backend.
-    static void draw(RenderBackend& backend, BitmapData& target, const DisplayObject& source, const Matrix& matrix,
-                     const ColorTransform* colorTransform);
+    static void draw(RenderBackend& backend, BitmapData& target, const DisplayObject& source,
+                     const Matrix& matrix, const ColorTransform* colorTransform);
 };
 
 }  // namespace platform

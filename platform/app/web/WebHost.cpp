@@ -91,6 +91,7 @@ namespace platform {
 
 struct WebHost::Parts {
     WebBackend backend;
+    std::shared_ptr<WebAudioBackend> audio;
     std::unique_ptr<SoundManager> sound;
     FramePacer pacer;
 };
@@ -118,7 +119,8 @@ WebHost::WebHost(const WebHostOptions& o)
     canvas_ = std::make_unique<WebCanvas>(id, 1, 1);
     screen_ = std::make_unique<WebScreen>(*canvas_);
     renderer_ = std::make_unique<DisplayRenderer>(parts_->backend);
-    parts_->sound = std::make_unique<SoundManager>(std::make_shared<WebAudioBackend>());
+    parts_->audio = std::make_shared<WebAudioBackend>();
+    parts_->sound = std::make_unique<SoundManager>(parts_->audio);
     parts_->pacer.setFrameRate(stage_->frameRate());
 
     Font::setFolder(o.fontFolder);
@@ -149,11 +151,17 @@ WebHost::~WebHost() {
     renderer_.reset();
     screen_.reset();
     parts_->sound.reset();
+    parts_->audio.reset();
+    canvasjs::forget(canvas_->contextId());
     canvas_.reset();
 }
 
 SoundManager& WebHost::sound() {
     return parts_->sound ? *parts_->sound : SoundManager::current();
+}
+
+bool WebHost::soundRunning() const {
+    return parts_->audio && parts_->audio->running();
 }
 
 DisplayRenderer& WebHost::renderer() {

@@ -55,6 +55,8 @@ class WebHost {
     const StagePtr& stagePtr() const { return stage_; }
     FrameClock& clock() { return *clock_; }
     SoundManager& sound();
+    // The page lets sound out: browsers keep it silent until the player first touches the page.
+    bool soundRunning() const;
     DisplayRenderer& renderer();
 
     using FrameCallback = std::function<void()>;

@@ -31,8 +31,9 @@ HostInfo WebHostInfo::fromPage() {
     std::unique_ptr<char, decltype(&std::free)> text(vhostinfo_page(), &std::free);
     const nlohmann::json page = nlohmann::json::parse(text ? text.get() : "", nullptr, false);
     auto field = [&](const char* name) {
-        return page.is_object() && page.contains(name) && page[name].is_string() ? page[name].get<std::string>()
-                                                                                 : std::string();
+        return page.is_object() && page.contains(name) && page[name].is_string()
+                   ? page[name].get<std::string>()
+                   : std::string();
     };
     Query query;
     if (page.is_object() && page.contains("query") && page["query"].is_array())

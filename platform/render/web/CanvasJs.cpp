@@ -50,6 +50,12 @@ EM_JS(void, vcanvas_release, (int id), {
     V.free.push(id);
 });
 
+EM_JS(void, vcanvas_forget, (int id), {
+    const V = Module.vcanvas;
+    V.c[id] = null;
+    V.free.push(id);
+});
+
 EM_JS(void, vcanvas_resize, (int id, int w, int h), {
     const e = Module.vcanvas.c[id];
     if (e.canvas.width !== w) e.canvas.width = w;
@@ -213,35 +219,71 @@ int create(int width, int height) {
     ensure();
     return vcanvas_create(width, height);
 }
-void release(int id) { vcanvas_release(id); }
-void resize(int id, int width, int height) { vcanvas_resize(id, width, height); }
-double cssWidth(int id) { return vcanvas_css_width(id); }
-double cssHeight(int id) { return vcanvas_css_height(id); }
-double devicePixelRatio() { return vcanvas_device_pixel_ratio(); }
-void save(int id) { vcanvas_save(id); }
-void restore(int id) { vcanvas_restore(id); }
+void release(int id) {
+    vcanvas_release(id);
+}
+void forget(int id) {
+    vcanvas_forget(id);
+}
+void resize(int id, int width, int height) {
+    vcanvas_resize(id, width, height);
+}
+double cssWidth(int id) {
+    return vcanvas_css_width(id);
+}
+double cssHeight(int id) {
+    return vcanvas_css_height(id);
+}
+double devicePixelRatio() {
+    return vcanvas_device_pixel_ratio();
+}
+void save(int id) {
+    vcanvas_save(id);
+}
+void restore(int id) {
+    vcanvas_restore(id);
+}
 void setTransform(int id, double a, double b, double c, double d, double e, double f) {
     vcanvas_set_transform(id, a, b, c, d, e, f);
 }
-void setGlobalAlpha(int id, double alpha) { vcanvas_set_alpha(id, alpha); }
-void setComposite(int id, int op) { vcanvas_set_composite(id, op); }
-void setSmoothing(int id, bool smooth) { vcanvas_set_smoothing(id, smooth); }
-void clear(int id, int r, int g, int b, double a, bool clipped) { vcanvas_clear(id, r, g, b, a, clipped); }
-void path(int id, const double* ops, int count) { vcanvas_path(id, ops, count); }
-void fill(int id, int r, int g, int b, double a, bool evenOdd) { vcanvas_fill(id, r, g, b, a, evenOdd); }
+void setGlobalAlpha(int id, double alpha) {
+    vcanvas_set_alpha(id, alpha);
+}
+void setComposite(int id, int op) {
+    vcanvas_set_composite(id, op);
+}
+void setSmoothing(int id, bool smooth) {
+    vcanvas_set_smoothing(id, smooth);
+}
+void clear(int id, int r, int g, int b, double a, bool clipped) {
+    vcanvas_clear(id, r, g, b, a, clipped);
+}
+void path(int id, const double* ops, int count) {
+    vcanvas_path(id, ops, count);
+}
+void fill(int id, int r, int g, int b, double a, bool evenOdd) {
+    vcanvas_fill(id, r, g, b, a, evenOdd);
+}
 void stroke(int id, double width, int r, int g, int b, double a, bool roundCaps, bool roundJoins) {
     vcanvas_stroke(id, width, r, g, b, a, roundCaps, roundJoins);
 }
-void clip(int id, bool evenOdd) { vcanvas_clip(id, evenOdd); }
-void text(int id, const char* utf8, const double* xs, int count, double baseline, double size, bool bold, int r,
-          int g, int b, double a) {
+void clip(int id, bool evenOdd) {
+    vcanvas_clip(id, evenOdd);
+}
+void text(int id, const char* utf8, const double* xs, int count, double baseline, double size, bool bold,
+          int r, int g, int b, double a) {
     vcanvas_text(id, utf8, xs, count, baseline, size, bold, r, g, b, a);
 }
-void drawLayer(int id, int layer, double alpha) { vcanvas_draw_layer(id, layer, alpha); }
-void drawLayerAt(int id, int layer, double a, double b, double c, double d, double e, double f, double alpha) {
+void drawLayer(int id, int layer, double alpha) {
+    vcanvas_draw_layer(id, layer, alpha);
+}
+void drawLayerAt(int id, int layer, double a, double b, double c, double d, double e, double f,
+                 double alpha) {
     vcanvas_draw_layer_at(id, layer, a, b, c, d, e, f, alpha);
 }
-void readPixels(int id, std::uint8_t* rgba, int width, int height) { vcanvas_read_pixels(id, rgba, width, height); }
+void readPixels(int id, std::uint8_t* rgba, int width, int height) {
+    vcanvas_read_pixels(id, rgba, width, height);
+}
 void writePixels(int id, const std::uint8_t* rgba, int width, int height) {
     vcanvas_write_pixels(id, rgba, width, height);
 }

@@ -15,6 +15,8 @@ int attachPageCanvas(const char* selector);
 // An offscreen canvas of this size, transparent.
 int create(int width, int height);
 void release(int id);
+// Lets go of the page's canvas without touching it.
+void forget(int id);
 void resize(int id, int width, int height);
 // The canvas element's size on the page in CSS pixels, and the page's device pixel ratio.
 double cssWidth(int id);
@@ -35,8 +37,8 @@ void fill(int id, int r, int g, int b, double a, bool evenOdd);
 void stroke(int id, double width, int r, int g, int b, double a, bool roundCaps, bool roundJoins);
 void clip(int id, bool evenOdd);
 // Code points of the UTF-8 text, one at each x, on the baseline.
-void text(int id, const char* utf8, const double* xs, int count, double baseline, double size, bool bold, int r,
-          int g, int b, double a);
+void text(int id, const char* utf8, const double* xs, int count, double baseline, double size, bool bold,
+          int r, int g, int b, double a);
 void drawLayer(int id, int layer, double alpha);
 // Draws the layer through the matrix at the opacity, then leaves the transform as it was.
 void drawLayerAt(int id, int layer, double a, double b, double c, double d, double e, double f, double alpha);

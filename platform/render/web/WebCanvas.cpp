@@ -138,8 +138,8 @@ void WebCanvas::stroke(const StrokeStyle& s) {
     sendPath();
     // The context ignores a width of 0 and would stroke with the previous one.
     if (!state_.valid || !(s.width > 0) || !std::isfinite(s.width)) return;
-    canvasjs::stroke(id_, s.width, channel(s.color.r), channel(s.color.g), channel(s.color.b), unit(s.color.a),
-                     s.roundCaps, s.roundJoins);
+    canvasjs::stroke(id_, s.width, channel(s.color.r), channel(s.color.g), channel(s.color.b),
+                     unit(s.color.a), s.roundCaps, s.roundJoins);
     drew();
 }
 

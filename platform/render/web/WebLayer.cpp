@@ -16,7 +16,9 @@ std::uint32_t swapRedBlue(std::uint32_t p) {
 }  // namespace
 
 WebLayer::WebLayer(int width, int height)
-    : id_(-1), width_(std::max(1, width)), height_(std::max(1, height)),
+    : id_(-1),
+      width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * height_, 0) {
     id_ = canvasjs::create(width_, height_);
     canvas_ = std::make_unique<WebCanvas>(id_, width_, height_, this);

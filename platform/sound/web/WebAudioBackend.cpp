@@ -199,8 +199,9 @@ int WebAudioBackend::bufferFor(const std::shared_ptr<const SoundSample>& s) {
     if (s->channels >= 1 && s->channels <= 2 && s->rate > 0 && s->frames() > 0) {
         id = vaudio_buffer(mixer_, s->data.data(), static_cast<int>(s->frames()), s->channels, s->rate);
         if (id < 0)
-            DebugOutput::reportOnce("sound-rate:" + std::to_string(s->rate),
-                                    "sound: the page cannot play samples at " + std::to_string(s->rate) + " Hz");
+            DebugOutput::reportOnce(
+                "sound-rate:" + std::to_string(s->rate),
+                "sound: the page cannot play samples at " + std::to_string(s->rate) + " Hz");
     }
     buffers_[s.get()] = {s, id};
     return id;
