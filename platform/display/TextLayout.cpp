@@ -22,6 +22,20 @@ double TextLayout::measure(const std::u32string& glyphs, const Font& font, doubl
     return w;
 }
 
+std::vector<double> TextLayout::glyphPositions(const TextLine& line, const TextFormat& format) {
+    const Font& font = Font::get(format.bold);
+    const std::u32string& g = line.glyphs;
+    std::vector<double> xs;
+    xs.reserve(g.size());
+    double pen = line.x;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        xs.push_back(pen);
+        pen += font.advance(g[i], format.size);
+        if (i + 1 < g.size()) pen += font.kerning(g[i], g[i + 1], format.size);
+    }
+    return xs;
+}
+
 TextLayoutResult TextLayout::layout(const std::string& text, const TextFormat& format, double boxWidth,
                                     bool wordWrap, bool multiline) {
     const Font& font = Font::get(format.bold);

@@ -42,6 +42,8 @@ struct TextLayout {
                                    bool wordWrap, bool multiline);
     // The width of a run of code points on one line (advances plus kerning).
     static double measure(const std::u32string& glyphs, const Font& font, double size);
+    // Where each glyph of a laid-out line starts on its baseline, as the measuring put them.
+    static std::vector<double> glyphPositions(const TextLine& line, const TextFormat& format);
 };
 
 }  // namespace platform

@@ -195,16 +195,12 @@ void CairoCanvas::clip(FillRule rule) {
 void CairoCanvas::fillText(const TextLine& line, const TextFormat& format, const Rgba& color) {
     if (!valid_ || line.glyphs.empty() || format.size <= 0) return;
     const Face& f = face(format.bold);
-    const Font& metrics = Font::get(format.bold);
+    const std::vector<double> xs = TextLayout::glyphPositions(line, format);
     std::vector<cairo_glyph_t> glyphs;
     glyphs.reserve(line.glyphs.size());
-    double pen = line.x;
     for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
-        const char32_t cp = line.glyphs[i];
-        const unsigned long index = f.ft ? FT_Get_Char_Index(f.ft, cp) : 0;
-        if (index != 0) glyphs.push_back({index, pen, line.baseline});
-        pen += metrics.advance(cp, format.size);
-        if (i + 1 < line.glyphs.size()) pen += metrics.kerning(cp, line.glyphs[i + 1], format.size);
+        const unsigned long index = f.ft ? FT_Get_Char_Index(f.ft, line.glyphs[i]) : 0;
+        if (index != 0) glyphs.push_back({index, xs[i], line.baseline});
     }
     cairo_new_path(cr_);
     setSource(color);

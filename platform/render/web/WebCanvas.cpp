@@ -153,16 +153,7 @@ void WebCanvas::clip(FillRule rule) {
 void WebCanvas::fillText(const TextLine& line, const TextFormat& format, const Rgba& c) {
     if (!state_.valid || line.glyphs.empty() || !(format.size > 0)) return;
     // Each glyph where the platform's metrics put it, so lines end where the layout measured them.
-    const Font& metrics = Font::get(format.bold);
-    std::vector<double> xs;
-    xs.reserve(line.glyphs.size());
-    double pen = line.x;
-    for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
-        const char32_t cp = line.glyphs[i];
-        xs.push_back(pen);
-        pen += metrics.advance(cp, format.size);
-        if (i + 1 < line.glyphs.size()) pen += metrics.kerning(cp, line.glyphs[i + 1], format.size);
-    }
+    const std::vector<double> xs = TextLayout::glyphPositions(line, format);
     const std::string text = encodeUtf8(line.glyphs);
     canvasjs::text(id_, text.c_str(), xs.data(), static_cast<int>(xs.size()), line.baseline, format.size,
                    format.bold, channel(c.r), channel(c.g), channel(c.b), unit(c.a));
