@@ -1,10 +1,10 @@
-"""The scene arts, one module and one output file per scene (stand-ins for those not drawn yet)."""
+"""The scene arts, one module and one output file per scene."""
 
-from . import (below_deck, captains_quarters, deck, forest, harbour, inn, inn_main, inn_side, inn_upstairs, standins,
+from . import (below_deck, captains_quarters, deck, forest, harbour, inn, inn_main, inn_side, inn_upstairs, island,
                treehouse, village)
 
 MODULES = [village, inn, inn_main, inn_side, inn_upstairs, harbour, deck, below_deck, captains_quarters, forest, treehouse,
-           standins]
+           island]
 
 
 def build(lib):
