@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/asset_check/AssetChecker.h"
+#include "tools/asset_check/ClipScriptContract.h"
 #include "tools/asset_check/ContentContract.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         for (const auto& c : tools::ContentContract::make(tables, tools::ContentContract::scenesOfTheGame(),
                                                           tools::ContentContract::standInsOf(*shared)))
             checker.loadContract(c, "content tables");
+        for (const auto& c : tools::ClipScriptContract::make(game::ClipScript::table()))
+            checker.loadContract(c, "clip scripts");
     }
     std::vector<std::string> editions =
         edition.empty() ? tools::AssetChecker::editions() : std::vector<std::string>{edition};
