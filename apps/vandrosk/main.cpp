@@ -17,14 +17,24 @@
 
 namespace {
 
+// Unattended runs (tests under Xvfb) must never start a browser: the link is only printed.
+class PrintingLinkOpener : public platform::LinkOpener {
+  public:
+    bool open(const std::string& address) override {
+        std::cout << "link: " << address << std::endl;
+        return true;
+    }
+};
+
 const char* USAGE =
     "usage: vandrosk [--window WxH] [--fullscreen] [--store DIR] [--assets DIR]\n"
     "                [--billing unsupported|succeed|fail|cancel|no-products] [--screenshot FILE --after S]\n"
-    "                [--url ADDRESS] [--param NAME=VALUE]...\n"
+    "                [--print-links] [--url ADDRESS] [--param NAME=VALUE]...\n"
     "  --window      the window's size in pixels (default 1024x768)\n"
     "  --fullscreen  the whole screen\n"
     "  --store DIR   where the saved game and the settings are kept (default: the user's data folder)\n"
-    "  --billing     how the stand-in of the device store answers donations (default: unsupported)\n";
+    "  --billing     how the stand-in of the device store answers donations (default: unsupported)\n"
+    "  --print-links links are printed to standard output instead of opened (unattended runs)\n";
 
 }  // namespace
 
@@ -36,6 +46,7 @@ int main(int argc, char** argv) {
     std::string storeDir = platform::FileStoreMedium::defaultFolder(), assets = apps::defaultAssetFolder();
     std::string billing = "unsupported", screenshot;
     double screenshotAfter = 0;
+    bool printLinks = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -49,6 +60,8 @@ int main(int argc, char** argv) {
                 std::cerr << "vandrosk: --window takes WxH, for example 1280x720\n";
                 return 2;
             }
+        } else if (a == "--print-links") {
+            printLinks = true;
         } else if (a == "--fullscreen") {
             window.fullscreen = true;
         } else if (a == "--store" && value(v)) {
@@ -88,7 +101,10 @@ int main(int argc, char** argv) {
     apps::loadLibrary(assets, "mobile");
     apps::loadSounds(assets + "/sounds", host.sound());
     platform::PersistentStore::setDefaultMedium(std::make_shared<platform::FileStoreMedium>(storeDir));
-    platform::LinkOpener::install(std::make_shared<platform::DesktopLinkOpener>());
+    if (printLinks)
+        platform::LinkOpener::install(std::make_shared<PrintingLinkOpener>());
+    else
+        platform::LinkOpener::install(std::make_shared<platform::DesktopLinkOpener>());
     platform::HostInfo::install(info);
     game::BillingService::install(std::make_shared<game::StandInBillingService>(billingSettings));
 

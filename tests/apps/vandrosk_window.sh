@@ -13,13 +13,18 @@ log="$out/vandrosk.log"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -euo pipefail
-  "$0" --window 1024x768 --store "$1" --screenshot "$2" --after 9 >"$3" 2>&1 &
+  set -uo pipefail
+  "$0" --window 1024x768 --store "$1" --screenshot "$2" --after 20 --print-links >"$3" 2>&1 &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Vandrosk" | head -n 1)
-  # The splash takes under 3 s; then New game stands at the middle of the title.
-  sleep 5
-  xdotool mousemove --window "$wid" 512 350 click 1
+  # New game stands at the middle of the title once the splash is over (under 3 s of game time,
+  # longer on a busy machine). Press it every second for a while: a press on
+  # the splash only prints its link, one in the game only walks the hero.
+  for _ in $(seq 1 14); do
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || break
+    xdotool mousemove --window "$wid" 512 350 click 1 2>/dev/null || break
+  done
   wait "$pid"
 ' "$game" "$out/store" "$shot" "$log"
 
