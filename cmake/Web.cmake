@@ -11,6 +11,10 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 set(VANDROSK_WEB_OUT ${CMAKE_BINARY_DIR}/web)
+# The game's assets where every web page finds them: the art, the sounds and the fonts (the web
+# host reads the fonts from /assets/fonts).
+set(VANDROSK_WEB_GAME_ASSETS ${CMAKE_SOURCE_DIR}/assets/library@/assets/library
+    ${CMAKE_SOURCE_DIR}/assets/sounds@/assets/sounds ${CMAKE_SOURCE_DIR}/assets/fonts@/assets/fonts)
 set(VANDROSK_WEB_PAGE ${CMAKE_SOURCE_DIR}/platform/app/web/page.html.in)
 # Everything the web build makes: the pages and the web tests.
 add_custom_target(web ALL)

@@ -16,10 +16,7 @@ std::uint32_t swapRedBlue(std::uint32_t p) {
 }  // namespace
 
 WebLayer::WebLayer(int width, int height)
-    : id_(-1),
-      width_(std::max(1, width)),
-      height_(std::max(1, height)),
-      pixels_(static_cast<std::size_t>(width_) * height_, 0) {
+    : id_(-1), width_(std::max(1, width)), height_(std::max(1, height)) {
     id_ = canvasjs::create(width_, height_);
     canvas_ = std::make_unique<WebCanvas>(id_, width_, height_, this);
 }
@@ -30,6 +27,8 @@ WebLayer::~WebLayer() {
 }
 
 void WebLayer::fetch() const {
+    if (pixels_.empty())
+        pixels_.resize(static_cast<std::size_t>(width_) * height_, 0);  // a fresh layer is clear
     if (!canvasNewer_) return;
     canvasNewer_ = false;
     canvasjs::readPixels(id_, reinterpret_cast<std::uint8_t*>(pixels_.data()), width_, height_);
@@ -47,11 +46,11 @@ const std::uint32_t* WebLayer::pixels() const {
 }
 
 void WebLayer::pixelsChanged() {
-    std::vector<std::uint32_t> straight(pixels_.size());
-    std::transform(pixels_.begin(), pixels_.end(), straight.begin(),
-                   [](std::uint32_t p) { return swapRedBlue(PixelEffects::unpremultiply(p)); });
-    canvasjs::writePixels(id_, reinterpret_cast<const std::uint8_t*>(straight.data()), width_, height_);
-    canvasNewer_ = false;
+    if (pixels_.empty()) return;
+    for (auto& p : pixels_) p = swapRedBlue(PixelEffects::unpremultiply(p));
+    canvasjs::writePixels(id_, reinterpret_cast<const std::uint8_t*>(pixels_.data()), width_, height_);
+    std::vector<std::uint32_t>().swap(pixels_);
+    canvasNewer_ = true;
 }
 
 }  // namespace platform

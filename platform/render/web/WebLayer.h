@@ -8,9 +8,9 @@
 
 namespace platform {
 
-// A layer on an offscreen canvas of the page. Its pixels live on the page; pixels() fetches them
-// when the canvas has been drawn on since the last fetch (an effect's read), pixelsChanged() puts
-// them back.
+// A layer on an offscreen canvas of the page. Its pixels live on the page: pixels() fetches a copy
+// when an effect wants them, pixelsChanged() puts the copy back and lets it go, so kept rasters
+// cost no memory of the module. A pointer from pixels() holds until pixelsChanged().
 class WebLayer : public Layer {
   public:
     WebLayer(int width, int height);
@@ -34,8 +34,8 @@ class WebLayer : public Layer {
     int id_;
     int width_, height_;
     std::unique_ptr<WebCanvas> canvas_;
-    mutable std::vector<std::uint32_t> pixels_;  // premultiplied 0xAARRGGBB, as every layer's
-    mutable bool canvasNewer_ = false;
+    mutable std::vector<std::uint32_t> pixels_;  // the copy: premultiplied 0xAARRGGBB, as every layer's
+    mutable bool canvasNewer_ = false;           // the canvas changed since the copy was made
 };
 
 }  // namespace platform
