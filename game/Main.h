@@ -150,6 +150,8 @@ class Main : public platform::Container {
     virtual void wireTitleExtras();
     virtual void wireCreditsExtras();
     virtual void wireSettingsExtras();
+    // The settings' maker, Facebook and Twitter links (both editions with social buttons).
+    void wireSocialButtons();
     // The settings' buttons that belong outside a game (hidden while one runs).
     virtual void showOutOfGameButtons(bool show);
     virtual void makeLink(platform::DisplayObject& target, const std::string& url);
@@ -208,6 +210,9 @@ class Main : public platform::Container {
     // Input is released when the busy count is up but nothing that would lower it is running.
     void releaseStuckInput();
     void afterExitSave();
+
+    // The stage the driver started on (null before).
+    std::shared_ptr<platform::Stage> stageShared() const { return stageRef_.lock(); }
 
     std::unique_ptr<ContentTables> content_;
 

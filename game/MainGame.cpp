@@ -311,8 +311,7 @@ std::shared_ptr<engine::Inventory> Main::makeInventory() {
 }
 
 std::shared_ptr<engine::SpeechManager> Main::makeSpeechManager() {
-    auto stage = stageRef_.lock();
-    return std::make_shared<engine::SpeechManager>(stage, sceneManager);
+    return std::make_shared<engine::SpeechManager>(stageShared(), sceneManager);
 }
 
 void Main::reportAfterLoad() {

@@ -109,10 +109,14 @@ void Main::wireCreditsExtras() {
             makeLink(*b, apple ? game.appStorePage : game.storeListing);
 }
 
-void Main::wireSettingsExtras() {
+void Main::wireSocialButtons() {
     if (auto b = path(settings.get(), "socialButtons.btnQX")) makeLink(*b, Links::MAKER_HOME);
     if (auto b = path(settings.get(), "socialButtons.btnFacebook")) makeLink(*b, Links::MAKER_FACEBOOK);
     if (auto b = path(settings.get(), "socialButtons.btnTwitter")) makeLink(*b, Links::MAKER_TWITTER);
+}
+
+void Main::wireSettingsExtras() {
+    wireSocialButtons();
     if (auto donateButton = settings->getChildByName("btnDonate")) {
         if (onAppleDevice()) {
             donateButton->setVisible(false);

@@ -26,6 +26,7 @@ platform::Point middle(const platform::Rectangle& r) {
 }  // namespace
 
 std::shared_ptr<engine::SceneItem> Player::currentSceneItem(const std::string& name) const {
+    if (!game_.main) return nullptr;
     const auto& m = *game_.main;
     if (!m.inGame || !m.sceneManager) return nullptr;
     auto scene = m.sceneManager->getCurrentScene();

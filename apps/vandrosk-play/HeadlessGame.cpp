@@ -1,6 +1,7 @@
 #include "apps/vandrosk-play/HeadlessGame.h"
 
 #include "apps/common/GameAssets.h"
+#include "editions/Edition.h"
 #include "platform/host/HostInfo.h"
 #include "platform/store/PersistentStore.h"
 #include "platform/store/StoreMedium.h"
@@ -9,11 +10,14 @@
 namespace play {
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : host(options.width, options.height), clock(host.clock()), stage(host.stagePtr()) {
+    : host(options.width, options.height),
+      clock(host.clock()),
+      stage(host.stagePtr()),
+      edition_(options.edition) {
     if (options.seeded) platform::Random::setSeed(options.seed);
 
     const std::string assets = options.assetFolder.empty() ? apps::defaultAssetFolder() : options.assetFolder;
-    library = apps::loadLibrary(assets, "mobile", options.firstArt);
+    library = apps::loadLibrary(assets, options.edition, options.firstArt);
     clock.setFrameRate(library->frameRate());
     stage->setFrameRate(library->frameRate());
     sound = std::make_unique<platform::SoundManager>(soundOut);
@@ -36,19 +40,35 @@ HeadlessGame::HeadlessGame(const Options& options)
 }
 
 HeadlessGame::~HeadlessGame() {
-    if (main) {
-        main->flushStore();
-        stage->removeChild(main);
-    }
+    if (driverWatch_) clock.removeHook(driverWatch_);
+    if (main) main->flushStore();
+    if (topLevel) stage->removeChild(topLevel);
     main.reset();
+    topLevel.reset();
     game::BillingService::install(nullptr);
     platform::PersistentStore::closeAll();
     platform::SymbolLibrary::setCurrent(nullptr);
 }
 
 void HeadlessGame::start(std::unique_ptr<game::ContentTables> content) {
-    main = std::make_shared<game::Main>(std::move(content));
-    stage->addChild(main);
+    editions::StartOptions options;
+    if (content) {
+        // The first driver gets the tables; a later one (none is made in a run) the game's own.
+        auto given = std::make_shared<std::unique_ptr<game::ContentTables>>(std::move(content));
+        options.content = [given]() { return std::move(*given); };
+    }
+    topLevel = editions::makeTopLevel(edition_, *library, options);
+    if (!topLevel) return;
+    stage->addChild(topLevel);
+    main = editions::driverOf(topLevel);
+    if (!main)
+        driverWatch_ = clock.addHook(platform::FrameClock::Phase::EnterFrame, [this]() {
+            if (!main) main = editions::driverOf(topLevel);
+        });
+}
+
+std::shared_ptr<sponsor_web::Preloader> HeadlessGame::preloader() const {
+    return std::dynamic_pointer_cast<sponsor_web::Preloader>(topLevel);
 }
 
 bool HeadlessGame::screenshot(const std::string& file, std::string& error) {

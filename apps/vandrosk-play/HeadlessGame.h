@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/sponsor_web/Preloader.h"
 #include "game/Main.h"
 #include "game/purchases/StandInBillingService.h"
 #include "platform/app/HeadlessHost.h"
@@ -17,7 +18,7 @@
 
 namespace play {
 
-// The touch edition without a window: the stage on a virtual clock, sound recorded instead of
+// An edition of the game without a window: the stage on a virtual clock, sound recorded instead of
 // played, links recorded instead of opened, the store in a folder, and the stand-in billing.
 class HeadlessGame {
   public:
@@ -30,6 +31,7 @@ class HeadlessGame {
         std::uint64_t seed = 0;
         std::string billing = "succeed";  // a StandInBillingService setting name
         std::string loaderUrl;            // empty: the program's own file
+        std::string edition = "mobile";   // "mobile", "sponsor_web" or "portal_web"
         // Art folders loaded before the game's own, whose symbols win (test scenes).
         std::vector<std::string> firstArt;
     };
@@ -39,9 +41,12 @@ class HeadlessGame {
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Makes the driver (with the game's content unless other tables are given) and puts it on the
-    // stage; the splash starts.
+    // Makes the edition's top-level object and puts it on the stage: the driver (with the game's
+    // content unless other tables are given), whose splash starts, or the sponsor edition's
+    // preloader, which makes the driver when Continue is pressed.
     void start(std::unique_ptr<game::ContentTables> content = nullptr);
+    // The sponsor edition's preloader (null in the other editions).
+    std::shared_ptr<sponsor_web::Preloader> preloader() const;
     void tick() { clock.tick(); }
     void advance(double seconds) { clock.advance(seconds * 1000); }
     double seconds() const { return clock.now() / 1000; }
@@ -57,7 +62,13 @@ class HeadlessGame {
     std::unique_ptr<platform::SoundManager> sound;
     std::shared_ptr<platform::RecordingLinkOpener> links = std::make_shared<platform::RecordingLinkOpener>();
     std::shared_ptr<game::StandInBillingService> billing;
+    std::shared_ptr<platform::DisplayObject> topLevel;
+    // The driver; in the sponsor edition null until the preloader has made it.
     std::shared_ptr<game::Main> main;
+
+  private:
+    std::string edition_;
+    platform::FrameClock::HookId driverWatch_ = 0;
 };
 
 }  // namespace play

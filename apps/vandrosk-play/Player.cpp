@@ -90,6 +90,8 @@ bool Player::runScript(const Script& script, std::ostream& out) {
 
 Player::Result Player::run(const Command& c) {
     const std::string& v = c.verb();
+    // Before the sponsor edition's preloader hands over there is no game to play yet.
+    if (!game_.main && (v == "drag" || v == "skip")) return Result::fail("the game has not started yet");
     if (v == "wait") return wait(c);
     if (v == "idle") return c.words.size() == 1 ? idle() : Result::fail("idle takes nothing");
     if (v == "tap") return tap(c);
@@ -108,6 +110,10 @@ Player::Result Player::wait(const Command& c) {
 }
 
 bool Player::settled() const {
+    if (!game_.main) {
+        auto preloader = game_.preloader();
+        return preloader && preloader->ready();
+    }
     const auto& m = *game_.main;
     if (m.splash || !m.titleScreen) return false;
     if (m.actionsBlocked || m.somethingRuns()) return false;
@@ -176,6 +182,10 @@ Player::Result Player::skip() {
 }
 
 platform::DisplayObjectPtr Player::findInstance(const std::string& path) const {
+    if (!game_.main) {
+        auto preloader = game_.preloader();
+        return preloader ? game::Main::path(preloader->preloaderScreen.get(), path) : nullptr;
+    }
     auto& m = *game_.main;
     auto dialogs = m.dialogs();
     for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
@@ -244,16 +254,21 @@ std::optional<platform::Point> Player::reachablePoint(const platform::DisplayObj
 }
 
 Player::Result Player::expect(const Command& c) {
-    auto& m = *game_.main;
     const auto& w = c.words;
     if (w.size() < 2) return Result::fail("expect what?");
+    const bool started = game_.main != nullptr;
+    if (!started && w[1] != "visible" && w[1] != "hidden") {
+        if (w[1] == "screen" && w.size() == 3)
+            return w[2] == "preloader" ? Result::pass() : Result::fail("the screen is preloader");
+        return Result::fail("the game has not started yet");
+    }
     const std::string& what = w[1];
     auto want = [&](std::size_t n) { return w.size() == n; };
 
     if (what == "saved" && want(2))
         return engine::Save::flag("saveExists") ? Result::pass() : Result::fail("no save in the store");
     if (what == "screen" && want(3)) {
-        std::string now = screenName(m);
+        std::string now = screenName(*game_.main);
         return now == w[2] ? Result::pass() : Result::fail("the screen is " + now);
     }
     if ((what == "owns" || what == "lacks") && want(3)) {
@@ -269,13 +284,13 @@ Player::Result Player::expect(const Command& c) {
                                           : Result::fail("the scene is " + std::to_string(now));
     }
     if (what == "state" && want(4)) {
-        auto item = m.getSceneItemFromName(w[2]);
+        auto item = game_.main->getSceneItemFromName(w[2]);
         if (!item) return Result::fail("no object \"" + w[2] + "\"");
         std::string state = stateOf(item);
         return state == w[3] ? Result::pass() : Result::fail("the state is \"" + state + "\"");
     }
     if (what == "counter" && want(5)) {
-        auto item = m.getSceneItemFromName(w[2]);
+        auto item = game_.main->getSceneItemFromName(w[2]);
         double n = 0;
         if (!item) return Result::fail("no object \"" + w[2] + "\"");
         if (!toNumber(w[4], n)) return Result::fail("expect counter takes a number");
@@ -285,8 +300,8 @@ Player::Result Player::expect(const Command& c) {
     }
     if ((what == "visible" || what == "hidden") && want(3)) {
         auto target = findTarget(w[2]);
-        if (!target) {
-            if (auto item = m.getSceneItemFromName(w[2])) target = clipOf(item);
+        if (!target && started) {
+            if (auto item = game_.main->getSceneItemFromName(w[2])) target = clipOf(item);
         }
         if (!target) return Result::fail("no \"" + w[2] + "\" here");
         bool shown = shownOnStage(target.get());

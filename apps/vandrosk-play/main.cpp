@@ -1,4 +1,4 @@
-// vandrosk-play: the touch edition without a window, on a virtual clock, playing a script of
+// vandrosk-play: an edition of the game without a window, on a virtual clock, playing a script of
 // player actions. For tests, bug reports and replays.
 #include <cstdlib>
 #include <filesystem>
@@ -11,12 +11,14 @@
 #include "apps/vandrosk-play/HeadlessGame.h"
 #include "apps/vandrosk-play/Player.h"
 #include "apps/vandrosk-play/Script.h"
+#include "editions/Edition.h"
 
 namespace {
 
 const char* USAGE =
     "usage: vandrosk-play --script FILE|- [--store DIR] [--stage WxH] [--shots DIR] [--seed N]\n"
-    "                     [--assets DIR] [--billing succeed|fail|cancel|unsupported|no-products]\n";
+    "                     [--assets DIR] [--billing succeed|fail|cancel|unsupported|no-products]\n"
+    "                     [--edition mobile|sponsor_web|portal_web]\n";
 
 }  // namespace
 
@@ -46,6 +48,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.billing = v;
+        } else if (a == "--edition" && value(v)) {
+            if (!editions::isEdition(v)) {
+                std::cerr << "vandrosk-play: unknown edition \"" << v << "\"\n" << USAGE;
+                return 2;
+            }
+            options.edition = v;
         } else if (a == "--stage" && value(v)) {
             if (!apps::parseSize(v, options.width, options.height)) {
                 std::cerr << "vandrosk-play: --stage takes WxH, for example 1024x768\n";

@@ -36,7 +36,8 @@ class Inventory : public platform::Container {
     void onResize(int bottom, int left, int right);
 
     // The item starts at the stage point at its symbol's full size and flies into the last slot.
-    void addItem(const InventoryItemPtr& item, double globalX, double globalY);
+    // Editions add what follows an item's arrival.
+    virtual void addItem(const InventoryItemPtr& item, double globalX, double globalY);
     // An item that is not owned is left alone.
     void removeItem(const InventoryItemPtr& item);
     InventoryItemPtr getInventoryItemFromName(const std::string& name) const;

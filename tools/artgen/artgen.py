@@ -14,10 +14,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from artlib.lib import Library, write_files  # noqa: E402
-from art import hero, hud, items, overlays, scenes, screens  # noqa: E402
+from art import ads, hero, hud, items, overlays, scenes, screens  # noqa: E402
 import sounds  # noqa: E402
 
-MODULES = [hero, hud, screens, items, overlays, scenes]
+MODULES = [hero, hud, screens, items, overlays, scenes, ads]
 
 
 def build():

@@ -35,8 +35,9 @@ inline std::string fixture(const std::string& relative) {
 enum class Art { Screens, Game };
 
 struct Host {
+    // With the game's own art, `edition` names the art folder of the edition that is loaded.
     explicit Host(int width = 1024, int height = 768, std::string loaderUrl = "file:///game/vandrosk",
-                  Art art = Art::Screens)
+                  Art art = Art::Screens, const std::string& edition = "mobile")
         : headless(width, height), clock(headless.clock()), stage(headless.stagePtr()) {
         library = platform::SymbolLibrary::make();
         if (art == Art::Screens) {
@@ -44,7 +45,7 @@ struct Host {
         } else {
             library->loadFolder(fixture("game/scenes"));
             library->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library");
-            library->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library/mobile");
+            library->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library/" + edition);
         }
         platform::SymbolLibrary::setCurrent(library);
         for (const char* name : {"Click_Sound", "SettingsToggle_Sound", "MainTheme_Loop", "Ding_Sound"}) {
@@ -65,8 +66,10 @@ struct Host {
         engine::Orvanel::orvanel.reset();
     }
     ~Host() {
-        if (main) stage->removeChild(main);
+        if (main && main->parent() == stage.get()) stage->removeChild(main);
+        if (topLevel) stage->removeChild(topLevel);
         main.reset();
+        topLevel.reset();
         game::BillingService::install(nullptr);
         platform::PersistentStore::closeAll();
         platform::SymbolLibrary::setCurrent(nullptr);
@@ -119,6 +122,8 @@ struct Host {
     std::shared_ptr<platform::RecordingLinkOpener> links = std::make_shared<platform::RecordingLinkOpener>();
     std::shared_ptr<game::StandInBillingService> billing = std::make_shared<game::StandInBillingService>();
     std::shared_ptr<game::Main> main;
+    // The top-level object of an edition whose driver is not the stage's child (the preloader's).
+    std::shared_ptr<platform::DisplayObject> topLevel;
 };
 
 }  // namespace rig

@@ -2,6 +2,7 @@
 
 // A game of the fixture content on the game's own art, played through the stage.
 
+#include <functional>
 #include <string>
 
 #include "DriverRig.h"
@@ -24,10 +25,20 @@ struct Playing {
     explicit Playing(bool newGame = true) : host(1024, 768, "file:///game/vandrosk", Art::Game) {
         platform::Random::setSeed(11);
         main = host.startToTitle(fixtureContent());
-        if (newGame) {
-            host.tap(main->titleScreen->getChildByName("btnNewGame"));
-            settle();
-        }
+        if (newGame) startNewGame();
+    }
+    // A game of another edition: `toTitle` starts that edition on the host with the fixture content
+    // and runs it to its title screen.
+    using Starter = std::function<std::shared_ptr<game::Main>(Host&)>;
+    Playing(const std::string& edition, const Starter& toTitle, bool newGame = true)
+        : host(1024, 768, "file:///game/vandrosk", Art::Game, edition) {
+        platform::Random::setSeed(11);
+        main = toTitle(host);
+        if (newGame) startNewGame();
+    }
+    void startNewGame() {
+        host.tap(main->titleScreen->getChildByName("btnNewGame"));
+        settle();
     }
     // Runs until nothing runs and input is free (at most a minute of game time).
     void settle() {

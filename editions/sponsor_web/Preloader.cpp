@@ -1,0 +1,112 @@
+#include "editions/sponsor_web/Preloader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editions/sponsor_web/DisplayAd.h"
+#include "editions/sponsor_web/SponsorLinks.h"
+#include "engine/util/Common.h"
+#include "game/Main.h"
+#include "platform/assets/ClassRegistry.h"
+#include "platform/display/Stage.h"
+#include "platform/events/PointerEvent.h"
+#include "platform/host/DebugOutput.h"
+#include "platform/host/HostInfo.h"
+#include "platform/time/FrameClock.h"
+
+namespace sponsor_web {
+
+namespace {
+constexpr double DESIGN_HEIGHT = 768;
+constexpr int LAST_FRAME = 100;
+}  // namespace
+
+Preloader::Preloader(ProgressSource progress) : mainClass("Main"), progress_(std::move(progress)) {
+    setName("preloader");
+    // The screen needs the stage, which a host gives the top-level object right after making it.
+    addedListener_ = addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event& e) {
+        if (e.target() != this) return;
+        removeEventListener(addedListener_);
+        createCustomDisplay();
+    });
+}
+
+Preloader::~Preloader() = default;
+
+double Preloader::now() {
+    auto* clock = platform::FrameClock::current();
+    return clock ? clock->now() : 0;
+}
+
+void Preloader::createCustomDisplay() {
+    preloaderScreen = engine::Common::getClipFromName(SCREEN_SYMBOL);
+    // Scaled once to the stage's height and left at the top-left corner.
+    const double scale = stage()->stageHeight() / DESIGN_HEIGHT;
+    preloaderScreen->setScale(scale);
+
+    branding_ = std::make_unique<Branding>(MAIN_BRANDING_STRING, std::vector<Branding::HostRule>{},
+                                           platform::HostInfo::current());
+    startTime = now();
+
+    ad_ = std::make_shared<DisplayAd>(SponsorLinks::AD_CONTENT_SPOT);
+    if (auto container =
+            std::dynamic_pointer_cast<platform::Container>(preloaderScreen->getChildByName("container")))
+        container->addChild(ad_);
+    // No tracker exists yet: this link sends no analytics event.
+    if (auto maker = preloaderScreen->getChildByName("btnVandrosk"))
+        engine::Common::createLink(*maker, SponsorLinks::MAKER_HOME);
+    if (auto button = preloaderScreen->getChildByName("btnContinue")) {
+        button->setButtonMode(true);
+        continueListener_ = button->addEventListener(platform::PointerEvent::CLICK,
+                                                     [this](platform::Event&) { startGame(); });
+        button->setVisible(false);
+    }
+    addChild(preloaderScreen);
+    loadingListener_ =
+        addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { loading(); });
+}
+
+void Preloader::loading() {
+    if (!preloaderScreen) return;
+    const Progress p = progress_ ? progress_() : Progress{1, 1};
+    // Nothing to load counts as all of it loaded.
+    const bool loaded = p.bytesLoaded >= p.bytesTotal;
+    const double loadPercent = p.bytesTotal > 0
+                                   ? std::floor(std::min(p.bytesLoaded, p.bytesTotal) / p.bytesTotal * 100)
+                                   : LAST_FRAME;
+    const double elapsed = now() - startTime;
+    const double timePercent = std::floor(elapsed * 100 / MINIMUM_MS + 0.5);
+
+    const double shown = loadPercent < timePercent ? loadPercent : timePercent;
+    // Never backward (a file whose size grows while it loads), never past the last frame.
+    shownFrame_ = std::max(shownFrame_, static_cast<int>(std::clamp(shown, 1.0, double(LAST_FRAME))));
+    auto progressClip =
+        std::dynamic_pointer_cast<platform::Clip>(preloaderScreen->getChildByName("preloader"));
+    if (progressClip) progressClip->gotoAndStop(shownFrame_);
+
+    if (loaded && elapsed >= MINIMUM_MS) {
+        removeEventListener(loadingListener_);
+        loadingListener_ = 0;
+        ready_ = true;
+        if (auto button = preloaderScreen->getChildByName("btnContinue")) button->setVisible(true);
+        if (progressClip) progressClip->setVisible(false);
+    }
+}
+
+void Preloader::startGame() {
+    if (!preloaderScreen) return;
+    if (auto button = preloaderScreen->getChildByName("btnContinue"))
+        button->removeEventListener(continueListener_);
+    driver_ = platform::ClassRegistry::global().create<platform::DisplayObject>(mainClass);
+    if (!driver_) {
+        platform::DebugOutput::write("The game cannot start: no class \"" + mainClass + "\" is known.");
+        return;
+    }
+    if (auto* main = dynamic_cast<game::Main*>(driver_.get())) main->branding = branding_->getSponsorString();
+    removeChild(preloaderScreen);
+    ad_.reset();
+    addChild(driver_);
+    preloaderScreen = nullptr;
+}
+
+}  // namespace sponsor_web
