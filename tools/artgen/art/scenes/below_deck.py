@@ -5,7 +5,7 @@ his crate with his hollow wooden leg, and a chest of drawers with a rusty key in
 A little wider than the screen."""
 
 from artlib import style as st
-from artlib.lib import I, S, T, circle, ellipse, line, path, poly, rect, rrect
+from artlib.lib import I, S, circle, ellipse, line, path, poly, rect, rrect
 
 from . import kit
 from .kit import keyed, stand, shimmer, speech
@@ -195,10 +195,7 @@ def drawers(s):
         track.append((f, {"x": 0, "y": -h + 14 + 34 * tl.poses[f - 1]}))
     keyed(key_child, track, tween=False)
     kids = [S(body)]
-    for frames, t in kit.runs(tl.poses):
-        for c in drawer(t):
-            c["frames"] = frames
-            kids.append(c)
+    kids += kit.children_by_frames(tl.poses, drawer)
     kids.append(key_child)      # lying in the drawer, above its front
     kids += [stand(-130, 10), shimmer(0, -100)]
     sym = s.sym("Drawers", kids, frames=tl.frames, labels=tl.labels, stopped=True,

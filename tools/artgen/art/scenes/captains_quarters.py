@@ -10,7 +10,7 @@ from artlib import style as st
 from artlib.lib import I, S, T, circle, ellipse, line, path, poly, rect, rrect
 
 from . import kit
-from .kit import keyed, stand, shimmer, speech
+from .kit import stand, shimmer, speech
 
 FILE = "scene_captains_quarters.json"
 W, H = 1500, 768
@@ -226,12 +226,7 @@ def shark_parts(s):
             # the drugged fish sinks toward his jaws
             out.append(S([path("M 0 0 q 16 -12 34 0 q -18 12 -34 0 Z", "#8fb86a", st.INK, 2)], x=-150 + k * 4, y=-60 + k * 8))
         return out
-    kids = []
-    for frames, pose in kit.runs(tl.poses):
-        for c in body(pose):
-            c["frames"] = frames
-            kids.append(c)
-    return s.sym("Shark_Parts", kids, frames=tl.frames, labels=tl.labels, stopped=True,
+    return s.sym("Shark_Parts", kit.children_by_frames(tl.poses, body), frames=tl.frames, labels=tl.labels, stopped=True,
                  comment="SharkAnims: idle, talking, eating ... sleeping (the yawn at frame 40)")
 
 

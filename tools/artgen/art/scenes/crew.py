@@ -3,7 +3,7 @@ deck, and waving from the ship at the harbour) and the meringue pirate (caged on
 freed on the deck). Figures stand on their origin and face the viewer."""
 
 from artlib import style as st
-from artlib.lib import S, circle, ellipse, line, path, poly, rect
+from artlib.lib import S, circle, ellipse, line, path, rect
 
 from . import kit
 from .kit import keyed

@@ -29,9 +29,7 @@ POWDER = "#2a2a2a"
 
 
 def backdrop(s):
-    items = [rect(-kit.BLEED, 0, W + 2 * kit.BLEED, HORIZON + 1, st.SKY, None),
-             rect(-kit.BLEED, HORIZON - 90, W + 2 * kit.BLEED, 91, "#b6e2ea", None),
-             rect(-kit.BLEED, HORIZON - 34, W + 2 * kit.BLEED, 35, st.SKY_LIGHT, None)]
+    items = kit.sky(s, HORIZON)
     items += scenery.cloud(300, 80, 0.9) + scenery.cloud(1100, 120, 1.1)
     # the island out on the horizon, where the cannon points
     items += [path("M 1060 %d Q 1130 %d 1190 %d Q 1240 %d 1300 %d Z" % (HORIZON + 2, HORIZON - 40, HORIZON - 30,
@@ -39,11 +37,7 @@ def backdrop(s):
               line([(1170, HORIZON - 32), (1176, HORIZON - 76)], st.WOOD_DARK, 4),
               path("M 1176 %d Q 1150 %d 1140 %d M 1176 %d Q 1202 %d 1212 %d" % (
                   HORIZON - 76, HORIZON - 84, HORIZON - 64, HORIZON - 76, HORIZON - 86, HORIZON - 62), None, st.GREEN, 5)]
-    items += [rect(-kit.BLEED, HORIZON, W + 2 * kit.BLEED, RAIL - HORIZON + 20, st.SEA, None),
-              rect(-kit.BLEED, HORIZON, W + 2 * kit.BLEED, 10, st.SEA_LIGHT, None)]
-    for row, y in enumerate(range(HORIZON + 30, RAIL, 30)):
-        for x in range(-kit.BLEED + (row % 2) * 60, W + kit.BLEED, 120):
-            items.append(path("M %d %d Q %d %d %d %d" % (x, y, x + 16, y - 8, x + 32, y), None, st.SEA_LIGHT, 3))
+    items += kit.sea(s, HORIZON, RAIL + 20, 30)
     # the foremast far back at the left, with its sail set
     items += [rect(130, -20, 16, RAIL + 20, st.WOOD_DARK, st.INK, 3),
               path("M 40 30 Q 138 10 236 30 Q 250 150 236 250 Q 138 230 40 250 Q 26 150 40 30 Z", st.CREAM, st.INK, 3),
@@ -212,10 +206,7 @@ def mast(s):
         rot = -50 + 100 * t
         return [S([rect(-6, -70, 12, 70, st.IRON, st.INK, 3), circle(0, -74, 12, st.RED, st.INK, 3)], rotation=rot)]
     kids = [S([rrect(-26, -22, 52, 44, 8, st.IRON, st.INK, 3), circle(0, 0, 8, st.GREY, st.INK, 2)])]
-    for frames, t in kit.runs(tl.poses):
-        c = handle(t)[0]
-        c["frames"] = frames
-        kids.append(c)
+    kids += kit.children_by_frames(tl.poses, handle)
     kids += [stand(-60, 190), shimmer(0, -40, 0.8)]
     labels = dict(tl.labels, leverUp=[1, tl.frames])
     lever = s.sym("Lever", kids, frames=tl.frames, labels=labels, stopped=True,
@@ -254,14 +245,10 @@ def trapdoor(s):
             # laid back flat on the deck beside the hole
             lid = [S([ellipse(150, 4, 70, 24, st.WOOD, st.INK, 3), line([(100, 4), (200, 4)], st.WOOD_DARK, 3)])]
         return hole, lid
-    kids = []
-    for frames, t in kit.runs(tl.poses):
+    def both(t):
         hole, lid = door(t)
-        if t > 0:
-            kids.append(S(hole, frames=frames))
-        for c in lid:
-            c["frames"] = frames
-            kids.append(c)
+        return ([S(hole)] if t > 0 else []) + lid
+    kids = kit.children_by_frames(tl.poses, both)
     kids.insert(0, S([ellipse(0, 0, 100, 32, DECK_BOARDS_DARK, st.INK, 3)]))
     kids += [S(kit.light_arrow(0, -54, "down", 0.5), frames=[tl.frame_of("doorOpen"), tl.frame_of("doorOpen")]),
              stand(150, 10), shimmer(0, -10)]
@@ -292,10 +279,7 @@ def chest(s):
     kids = [S(body[:1] + inside)]
     kids.append(I(pendant, "item_Pendant", 0, -h + 6, visible=False))
     kids.append(S(body[1:]))
-    for frames, t in kit.runs(tl.poses):
-        for c in lid(t):
-            c["frames"] = frames
-            kids.append(c)
+    kids += kit.children_by_frames(tl.poses, lid)
     kids += [stand(-120, 30), shimmer(0, -60)]
     sym = s.sym("Chest", kids, frames=tl.frames, labels=tl.labels, stopped=True,
                 comment="1: locked; openAnim ... opened: the lid swings up on the pendant")

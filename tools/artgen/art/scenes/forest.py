@@ -380,12 +380,7 @@ def wizard_parts(s):
                 sparks.append(poly([(130, -300), (260, -220), (250, -190)], MAGIC, None, opacity=0.6))
             return [S(out + sparks)]
         return [S(out)]
-    kids = []
-    for frames, pose in kit.runs(tl.poses):
-        for c in figure(pose):
-            c["frames"] = frames
-            kids.append(c)
-    return s.sym("Wizard_Parts", kids, frames=tl.frames, labels=tl.labels, stopped=True,
+    return s.sym("Wizard_Parts", kit.children_by_frames(tl.poses, figure), frames=tl.frames, labels=tl.labels, stopped=True,
                  comment="WizardAnims: idle, talking, appear ... finishAppear, magic ... finishMagic")
 
 
@@ -406,14 +401,10 @@ def bushes(s):
 
 
 def exits(s):
-    board, (cx, cy) = kit.signpost(230, 520, 150, 120, -1)
-    harbour = s.sym("ExitToHarbour", [S(kit.light_arrow(80, 580, "left", 1.0)), S(board),
-                                      T("Harbour", cx - 60, cy - 16, 120, 30, 20, st.INK, True, "center"),
-                                      stand(150, 580), shimmer(230, 420)])
-    board, (cx, cy) = kit.signpost(2120, 530, 150, 80, 1)
-    inn = s.sym("ExitToInn", [S(kit.light_arrow(2150, 600, "right", 1.0)), S(board),
-                              T("Inn", cx - 40, cy - 16, 80, 30, 20, st.INK, True, "center"),
-                              stand(2070, 600), shimmer(2120, 420)])
+    harbour = s.sym("ExitToHarbour", kit.signpost_exit("Harbour", (230, 520, 150, -1), (80, 580, "left", 1.0),
+                                                       (150, 580), width=120))
+    inn = s.sym("ExitToInn", kit.signpost_exit("Inn", (2120, 530, 150, 1), (2150, 600, "right", 1.0), (2070, 600),
+                                               width=80))
     s.put(I(harbour, "exit2"), I(inn, "exit1"))
 
 

@@ -35,9 +35,7 @@ HEADSCARF = "#3f74c7"
 
 
 def backdrop(s):
-    items = [rect(-kit.BLEED, 0, W + 2 * kit.BLEED, HORIZON + 1, st.SKY, None),
-             rect(-kit.BLEED, HORIZON - 90, W + 2 * kit.BLEED, 91, "#b6e2ea", None),
-             rect(-kit.BLEED, HORIZON - 36, W + 2 * kit.BLEED, 37, st.SKY_LIGHT, None)]
+    items = kit.sky(s, HORIZON)
     items += scenery.cloud(760, 90, 1.1) + scenery.cloud(1380, 140, 0.8) + scenery.cloud(1900, 70, 1.0)
     items += scenery.sun(1650, 110, 40)
     # a far island on the horizon: where the dinghy goes
@@ -47,11 +45,7 @@ def backdrop(s):
               path("M 1136 %d Q 1110 %d 1100 %d M 1136 %d Q 1162 %d 1172 %d" % (
                   HORIZON - 78, HORIZON - 86, HORIZON - 66, HORIZON - 78, HORIZON - 88, HORIZON - 64), None, st.GREEN, 5)]
     # the sea behind the quay
-    items += [rect(-kit.BLEED, HORIZON, W + 2 * kit.BLEED, QUAY_BACK - HORIZON + 20, st.SEA, None),
-              rect(-kit.BLEED, HORIZON, W + 2 * kit.BLEED, 12, st.SEA_LIGHT, None)]
-    for row, y in enumerate(range(HORIZON + 34, QUAY_BACK, 36)):
-        for x in range(-kit.BLEED + (row % 2) * 60, W + kit.BLEED, 120):
-            items.append(path("M %d %d Q %d %d %d %d" % (x, y, x + 16, y - 8, x + 32, y), None, st.SEA_LIGHT, 3))
+    items += kit.sea(s, HORIZON, QUAY_BACK + 20, 36)
     # the land rises at the right, where the path goes up to the forest
     items += [path("M 1760 %d Q 1880 %d 1990 %d Q 2200 %d %d %d L %d %d L 1760 %d Z" % (
         QUAY_BACK, HORIZON + 10, HORIZON - 40, HORIZON - 90, W + kit.BLEED, HORIZON - 100, W + kit.BLEED, H, H),
@@ -386,10 +380,7 @@ def crate(s):
     corn = s.sym("Corn", [kit.hit_area(-30, -60, 60, 64), I("Item_Inventory_Corn", None, 0, -30, scale=0.6, rotation=20),
                           stand(-108, 104), shimmer(0, -40, 0.7)])
     kids = [S([kit.shadow(0, 0, 70, 10)] + body_back), I(corn, "item_Corn", 8, -h + 12, visible=False), S(body_front)]
-    for frames, k in kit.runs(tl.poses):
-        c = lid(k)
-        c["frames"] = frames
-        kids.append(c)
+    kids += kit.children_by_frames(tl.poses, lambda k: [lid(k)])
     kids += [T("CORN", -w / 2, -h / 2 + 10, w, 30, 22, st.CREAM, True, "center"), stand(-100, 20), shimmer(0, -60)]
     sym = s.sym("Crate", kids, frames=tl.frames, labels=tl.labels, stopped=True,
                 comment="1: nailed shut; crowbar ... finishCrowbar: the lid comes off")
@@ -407,13 +398,11 @@ def armadillo(s):
 
 
 def exits(s):
-    board, (cx, cy) = kit.signpost(1800, 446, 150, 110, 1)
     trail = [path("M 1840 %d Q 1930 %d 1990 %d L %d %d L %d %d Q 1960 %d 1900 %d Z" % (
         QUAY_BACK - 6, QUAY_BACK - 40, HORIZON + 40, W + kit.BLEED, HORIZON - 40, W + kit.BLEED, HORIZON + 30,
         QUAY_BACK - 10, QUAY_BACK + 8), kit.DIRT, st.INK, 3)]
-    forest = s.sym("ExitToForest", [S(trail), S(kit.light_arrow(1950, 520, "right", 1.0)), S(board),
-                                    T("Forest", cx - 55, cy - 16, 110, 30, 20, st.INK, True, "center"),
-                                    stand(1880, 520), shimmer(1800, 360)])
+    forest = s.sym("ExitToForest", kit.signpost_exit("Forest", (1800, 446, 150, 1), (1950, 520, "right", 1.0),
+                                                     (1880, 520), under=trail))
     s.put(I(forest, "exit1"))
     plank = [poly([(380, 312), (430, 312), (560, QUAY_BACK + 20), (500, QUAY_BACK + 24)], st.WOOD_LIGHT, st.INK, 3)]
     for k in range(1, 6):

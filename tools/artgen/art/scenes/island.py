@@ -5,7 +5,7 @@ list of chores pinned to a post, and Marvin the meringue pirate in a cage hangin
 
 from artlib import scenery
 from artlib import style as st
-from artlib.lib import I, S, T, circle, ellipse, line, path, poly, rect, rrect
+from artlib.lib import I, S, T, circle, ellipse, line, path, poly, rect
 
 from . import crew, kit
 from .kit import keyed, stand, shimmer, speech
@@ -28,17 +28,11 @@ CAGE = "#6b6f75"
 
 
 def backdrop(s):
-    items = [rect(-kit.BLEED, 0, W + 2 * kit.BLEED, HORIZON + 1, st.SKY, None),
-             rect(-kit.BLEED, HORIZON - 90, W + 2 * kit.BLEED, 91, "#b6e2ea", None),
-             rect(-kit.BLEED, HORIZON - 34, W + 2 * kit.BLEED, 35, st.SKY_LIGHT, None)]
+    items = kit.sky(s, HORIZON)
     items += scenery.cloud(300, 90, 1.0) + scenery.cloud(1000, 60, 0.8) + scenery.sun(700, 110, 44)
     # the ship far off on the horizon
     items += scenery.ship(1250, HORIZON + 4, 0.32)
-    items += [rect(-kit.BLEED, HORIZON, W + 2 * kit.BLEED, BEACH_BACK - HORIZON + 40, st.SEA, None),
-              rect(-kit.BLEED, HORIZON, W + 2 * kit.BLEED, 10, st.SEA_LIGHT, None)]
-    for row, y in enumerate(range(HORIZON + 30, BEACH_BACK + 20, 32)):
-        for x in range(-kit.BLEED + (row % 2) * 60, W + kit.BLEED, 120):
-            items.append(path("M %d %d Q %d %d %d %d" % (x, y, x + 16, y - 8, x + 32, y), None, st.SEA_LIGHT, 3))
+    items += kit.sea(s, HORIZON, BEACH_BACK + 40)
     # the beach: wet sand at the water's edge, dry above
     items += [path("M %d %d Q 400 %d 800 %d Q 1200 %d %d %d L %d %d L %d %d Z" % (
         -kit.BLEED, BEACH_BACK + 20, BEACH_BACK - 10, BEACH_BACK, BEACH_BACK - 12, W + kit.BLEED, BEACH_BACK + 10,

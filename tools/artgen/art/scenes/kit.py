@@ -13,7 +13,7 @@ the game sorts him in front of or behind them by comparing that y with his feet.
 
 from artlib import style as st
 from artlib.figures import runs
-from artlib.lib import I, M, S, circle, ellipse, line, path, poly, rect, rrect, star_points, symbol
+from artlib.lib import I, M, S, T, circle, ellipse, line, path, poly, rect, rrect, star_points, symbol
 
 HERO_HEIGHT = 160
 # Backgrounds reach this far past both ends of a scene, for screens wider than the scene.
@@ -109,6 +109,21 @@ def backdrop(scene, fill, top=0, bottom=None):
     return rect(-BLEED, top, scene.width + 2 * BLEED, bottom - top, fill, None)
 
 
+def sky(scene, horizon):
+    """An open sky, paler toward the horizon."""
+    return [backdrop(scene, st.SKY, 0, horizon + 1), backdrop(scene, "#b6e2ea", horizon - 90, horizon + 1),
+            backdrop(scene, st.SKY_LIGHT, horizon - 34, horizon + 1)]
+
+
+def sea(scene, top, bottom, rows=32):
+    """Open sea from the horizon down, with rows of little waves."""
+    items = [backdrop(scene, st.SEA, top, bottom), backdrop(scene, st.SEA_LIGHT, top, top + 10)]
+    for row, y in enumerate(range(top + rows, bottom, rows)):
+        for x in range(-BLEED + (row % 2) * 60, scene.width + BLEED, 120):
+            items.append(path("M %d %d Q %d %d %d %d" % (x, y, x + 16, y - 8, x + 32, y), None, st.SEA_LIGHT, 3))
+    return items
+
+
 # ---------------------------------------------------------------------------------------------
 # Markers and hints
 
@@ -191,6 +206,18 @@ def by_frames(poses, draw):
         items = draw(pose)
         if items:
             kids.append(S(items, frames=frames))
+    return kids
+
+
+def children_by_frames(poses, draw):
+    """Children for a part made of whole children (with poses of their own) that change with the
+    pose: draw(pose) gives the children, each is put on the stretch of frames of its pose."""
+    kids = []
+    for frames, pose in runs(poses):
+        for c in draw(pose):
+            c = dict(c)
+            c["frames"] = frames
+            kids.append(c)
     return kids
 
 
@@ -430,6 +457,17 @@ def signpost(cx, base, h, text_w, arrow_dir, board=st.WOOD_LIGHT):
                (cx + bw / 2, by + bh)]
     items.append(poly(pts, board, st.INK, 3))
     return items, (cx, by + bh / 2)
+
+
+def signpost_exit(text, post, arrow, at, width=110, under=()):
+    """The children of a way out along a path: a signpost with the place's name, an arrow of light
+    on the ground and the walk-to point. post is (x, base, height, direction -1 or 1), arrow is
+    (x, y, direction, size) and at the walk-to point; `under` are shape items drawn beneath."""
+    x, base, h, direction = post
+    board, (cx, cy) = signpost(x, base, h, width, direction)
+    kids = [S(list(under))] if under else []
+    return kids + [S(light_arrow(*arrow)), S(board), T(text, cx - width / 2, cy - 16, width, 30, 20, st.INK, True, "center"),
+                   stand(*at), shimmer(x, base - h + 50)]
 
 
 def light_arrow(cx, cy, direction, s=1.0, color=LAMPLIGHT):

@@ -5,11 +5,11 @@ scroll's clue), two cupboards, one of them holding a hook, and the trunk of the 
 A little wider than the screen."""
 
 from artlib import style as st
-from artlib.lib import I, S, T, circle, ellipse, line, path, poly, rect, rrect, star_points
+from artlib.lib import I, S, circle, ellipse, line, path, poly, rect, rrect, star_points
 
 from art.overlays import PER_SHELF, SHELVES, book_colour
 from . import kit
-from .kit import keyed, stand, shimmer
+from .kit import stand, shimmer
 
 FILE = "scene_treehouse.json"
 W, H = 1450, 768
@@ -132,25 +132,15 @@ def secret_door(s):
 
     def draw(t):
         if t >= 2:
-            return [rect(-w / 2, -h, w, h, "#2a1a10", st.INK, 4), rect(-w / 2 + 8, -30, w - 16, 10, st.WOOD_DARK, None),
-                    path("M %g %g L %g %g L %g %g L %g %g Z" % (-w / 2, -h, -w / 2 - 50, -h - 16, -w / 2 - 50, 16, -w / 2, 0),
-                         st.WOOD_LIGHT, st.INK, 3)]
+            return [S([rect(-w / 2, -h, w, h, "#2a1a10", st.INK, 4), rect(-w / 2 + 8, -30, w - 16, 10, st.WOOD_DARK, None),
+                       path("M %g %g L %g %g L %g %g L %g %g Z" % (-w / 2, -h, -w / 2 - 50, -h - 16, -w / 2 - 50, 16,
+                                                                 -w / 2, 0), st.WOOD_LIGHT, st.INK, 3)])]
         door = [rect(-w / 2 - 8, -h - 8, w + 16, h + 16, kit.TIMBER, st.INK, 4), rect(-w / 2, -h, w, h, st.WOOD_LIGHT, st.INK, 3),
                 rect(-w / 2 + 12, -h + 12, w - 24, h / 2 - 18, st.WOOD, st.INK, 2),
                 rect(-w / 2 + 12, -h / 2 + 6, w - 24, h / 2 - 18, st.WOOD, st.INK, 2),
                 circle(w / 2 - 16, -h / 2, 7, st.GOLD, st.INK, 2), rect(w / 2 - 22, -h / 2 + 10, 12, 16, st.IRON, st.INK, 2)]
-        if t >= 1:
-            return door
-        return [S(door, alpha=t, scale=0.6 + 0.4 * t)]
-    kids = []
-    for frames, t in kit.runs(tl.poses):
-        for c in draw(t):
-            if "shape" in c:
-                c = dict(c)
-                c["frames"] = frames
-                kids.append(c)
-            else:
-                kids.append(S([c], frames=frames))
+        return [S(door, alpha=t, scale=0.6 + 0.4 * t)] if t < 1 else [S(door)]
+    kids = kit.children_by_frames(tl.poses, draw)
     for k, (x, y) in enumerate(((-60, -150), (60, -120), (0, -170), (-40, -20))):
         sp = S([poly(star_points(0, 0, 14, 5, 4), st.WHITE, st.GOLD, 2)], x=x, y=y, frames=[1, 20], scale=0.2, tween=True,
                keys=[{"frame": 4 + k * 3, "scale": 1, "rotation": 45, "tween": True}, {"frame": 20, "scale": 0.2, "rotation": 90}])
