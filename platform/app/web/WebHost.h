@@ -28,10 +28,10 @@ struct WebHostOptions {
     std::string storePrefix = "vandrosk:";
 };
 
-// The web host, one per page: the page's canvas element is the stage, whose size in pixels follows the element's
-// size on the page; the frame clock runs on the browser's animation frames at the stage's frame
-// rate; drawing is Canvas 2D, sound Web Audio, stores localStorage, links new tabs, and the host
-// information comes from the page's address.
+// The web host, one per page: the page's canvas element is the stage, whose size in pixels
+// follows the element's size on the page; the frame clock runs on the browser's animation frames
+// at the stage's frame rate; drawing is Canvas 2D, sound Web Audio, stores localStorage, links
+// new tabs, and the host information comes from the page's address.
 //
 // - Pointer input: the mouse (its main button) and one touch at a time both reach the stage as
 //   pointer presses, moves and releases in stage pixels, as they happen.
