@@ -45,9 +45,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void setName(std::string n) { name_ = std::move(n); }
 
     // Width and height in the parent's coordinates (own scale and rotation included).
-    // Setting them changes the scale.
-    double width() const;
-    double height() const;
+    // Setting them changes the scale. Objects with a size of their own may answer otherwise.
+    virtual double width() const;
+    virtual double height() const;
     virtual void setWidth(double w);
     virtual void setHeight(double h);
 

@@ -48,8 +48,8 @@ void SharedGUI::factory(const std::string& assetId) {
             DebugOutput::write("incopatible stateUI type");
             continue;
         }
-        _width = std::max(_width, skin->platform::DisplayObject::width());
-        _height = std::max(_height, skin->platform::DisplayObject::height());
+        _width = std::max(_width, skin->width());
+        _height = std::max(_height, skin->height());
         addChild(skin);
         statesUIs_[state] = skin;
         DebugOutput::write("data??");

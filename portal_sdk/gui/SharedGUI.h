@@ -46,8 +46,8 @@ class SharedGUI : public Dispatcher<platform::Container> {
     void factory(const std::string& assetId);
 
     // The largest width and height among the skins.
-    double width() const { return _width; }
-    double height() const { return _height; }
+    double width() const override { return _width; }
+    double height() const override { return _height; }
     // Refused: a button keeps its size and scale.
     void setWidth(double w) override;
     void setScaleX(double v) override;

@@ -119,6 +119,9 @@ TEST_F(PimuTest, AnswersBeforeTheMovie) {
     auto p = std::make_shared<Pimu>(AvatarConfigData(std::string("avatar://movie"), 3));
     EXPECT_TRUE(std::isnan(p->width()));
     EXPECT_TRUE(std::isnan(p->height()));
+    const platform::DisplayObject& plain = *p;  // as a layout of display objects sees it
+    EXPECT_TRUE(std::isnan(plain.width()));
+    EXPECT_TRUE(std::isnan(plain.height()));
     EXPECT_EQ(p->version(), Text(""));
     EXPECT_EQ(p->hair(), nullptr);
     EXPECT_EQ(p->getExtra(2), nullptr);

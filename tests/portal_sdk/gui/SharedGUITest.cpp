@@ -87,6 +87,24 @@ TEST(SharedGUI, SizeIsTheLargestSkinAndCannotBeChanged) {
     EXPECT_FALSE(registry->hasEventListener("x"));
 }
 
+TEST(SharedGUI, ItsSizeHoldsWhereverItIsMeasuredFrom) {
+    // A skin drawn partly left of its origin: the button's drawing is wider than its size.
+    auto registry = std::make_shared<TestRegistry>();
+    registry->registerEntry("offset", {{PointerEvent::OUT,
+                                        {[] {
+                                             auto c = std::make_shared<platform::Container>();
+                                             c->graphics().beginFill(0x3366CC);
+                                             c->graphics().drawRect(-10, 0, 120, 40);
+                                             return c;
+                                         },
+                                         std::nullopt}}});
+    auto b = registry->getAsset("offset");
+    ASSERT_EQ(b->getBounds(b.get()).width, 130);
+    const platform::DisplayObject& plain = *b;
+    EXPECT_EQ(plain.width(), 120);
+    EXPECT_EQ(plain.height(), 40);
+}
+
 TEST(SharedGUI, OddStatesAreSkippedWithAWord) {
     auto registry = std::make_shared<TestRegistry>();
     registry->registerEntry(
