@@ -42,7 +42,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (!transparent_) argb |= 0xFF000000u;
     pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = argb;
-    ++version_;
+    version_.bump();
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
@@ -57,7 +57,7 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     int b = std::min(height_, static_cast<int>(std::lround(r.bottom())));
     for (int y = t; y < b; ++y)
         std::fill_n(pixels_.begin() + std::ptrdiff_t(y) * width_ + l, std::max(0, rr - l), argb);
-    ++version_;
+    version_.bump();
 }
 
 Rectangle BitmapData::getColorBoundsRect(std::uint32_t mask, std::uint32_t color, bool findColor) const {
@@ -76,7 +76,7 @@ Rectangle BitmapData::getColorBoundsRect(std::uint32_t mask, std::uint32_t color
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform* ct,
                       bool smoothing) {
     if (drawHook() && drawHook()(*this, source, matrix, ct, smoothing)) {
-        ++version_;
+        version_.bump();
         return;
     }
     drawPortable(source, matrix, ct, smoothing);
@@ -96,14 +96,14 @@ void BitmapData::drawPortable(const DisplayObject& source, const Matrix& matrix,
     }
     Raster::draw(s, source, matrix, ct ? *ct : ColorTransform(), smoothing);
     for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = toPixel(&s.rgba[i * 4], transparent_);
-    ++version_;
+    version_.bump();
 }
 
 void BitmapData::dispose() {
     pixels_.clear();
     pixels_.shrink_to_fit();
     width_ = height_ = 0;
-    ++version_;
+    version_.bump();
 }
 
 void BitmapData::setDrawHook(DrawHook hook) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/ColorTransform.h"
+#include "platform/display/ContentVersion.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -47,9 +48,10 @@ class BitmapData {
 
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     std::vector<std::uint32_t>& pixels() { return pixels_; }
-    // Changes whenever the pixels change (for caches of drawing backends).
-    std::uint64_t version() const { return version_; }
-    void touch() { ++version_; }
+    // Changes whenever the pixels change (for caches of drawing backends); unique for the run,
+    // and a clone has a number of its own. Whoever writes pixels() directly calls touch().
+    std::uint64_t version() const { return version_.value(); }
+    void touch() { version_.bump(); }
 
     // A drawing backend may take over draw() (what the player sees, such as a snapshot of the
     // screen). It returns false to leave a call to the portable rasteriser. Gameplay decisions
@@ -62,7 +64,7 @@ class BitmapData {
     int width_, height_;
     bool transparent_;
     std::vector<std::uint32_t> pixels_;
-    std::uint64_t version_ = 0;
+    ContentVersion version_;
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

@@ -47,7 +47,7 @@ void Graphics::clear() {
     open_ = false;
     nonZero_ = false;
     cursor_ = contourStart_ = Point();
-    ++version_;
+    version_.bump();
 }
 
 void Graphics::startPath() {
@@ -62,7 +62,7 @@ void Graphics::startPath() {
 Graphics::Path& Graphics::current() {
     if (!open_) startPath();
     dirty_ = true;
-    ++version_;
+    version_.bump();
     return paths_.back();
 }
 

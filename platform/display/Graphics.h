@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/ContentVersion.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -67,8 +68,9 @@ public:
 
     bool isEmpty() const;
     const std::vector<Path>& paths() const;
-    // Changes whenever the drawing changes (for caches of rendered rasters).
-    std::uint64_t version() const { return version_; }
+    // Changes whenever the drawing changes (for caches of rendered rasters); unique for the run,
+    // and a copy has a number of its own.
+    std::uint64_t version() const { return version_.value(); }
 
     // Bounds of what is drawn (stroke widths included) under a transform.
     Rectangle boundsUnder(const Matrix& m) const;
@@ -87,7 +89,7 @@ private:
     bool open_ = false;  // a path is being recorded
     mutable std::vector<Path> paths_;
     mutable bool dirty_ = false;
-    std::uint64_t version_ = 0;
+    ContentVersion version_;
 };
 
 }  // namespace platform

@@ -395,10 +395,11 @@ struct CacheKeyHash {
 };
 
 struct Raster {
+    // Drawings and pixels are told apart by their versions; the owner keeps a raster from passing
+    // to another object made later at the same address.
     std::weak_ptr<const DisplayObject> owner;
-    std::weak_ptr<const void> content;  // a bitmap's pixels, which outlive no raster of them
-    std::uint64_t signature = 0;        // content, scale, colour and (for pinned rasters) position
-    int ox = 0, oy = 0;                 // the layer's pixel (0, 0) in raster space
+    std::uint64_t signature = 0;  // content, scale, colour and (for pinned rasters) position
+    int ox = 0, oy = 0;           // the layer's pixel (0, 0) in raster space
     LayerPtr layer;
     std::uint64_t lastFrame = 0;
 };
@@ -523,15 +524,10 @@ struct DisplayRenderer::Impl {
 
         Raster& raster = cache[CacheKey{&n, kind}];
         const auto owner = n.weak_from_this();
-        std::weak_ptr<const void> pixelsOwner;
-        if (kind == Kind::Bitmap) pixelsOwner = static_cast<const Bitmap&>(n).bitmapData();
-        const bool sameContent =
-            !raster.content.owner_before(pixelsOwner) && !pixelsOwner.owner_before(raster.content);
-        if (!raster.layer || raster.signature != sig.h || !sameOwner(raster.owner, owner) || !sameContent ||
+        if (!raster.layer || raster.signature != sig.h || !sameOwner(raster.owner, owner) ||
             raster.ox != r.x || raster.oy != r.y || raster.layer->width() != r.w ||
             raster.layer->height() != r.h) {
             raster.owner = owner;
-            raster.content = pixelsOwner;
             raster.signature = sig.h;
             raster.ox = r.x;
             raster.oy = r.y;
