@@ -104,7 +104,7 @@ def note(s):
     post = [kit.shadow(0, 0, 30, 6), rect(-8, -200, 16, 200, st.WOOD_DARK, st.INK, 3)]
     paper = [path("M -52 -170 L 52 -172 L 50 -46 L -50 -44 Z", st.PAPER, st.INK, 3), circle(0, -162, 5, st.RED, st.INK, 2)]
     kids = [S(post + paper), T("Jobs:", -46, -156, 92, 22, 15, st.INK, True, "center"),
-            T("1. catch\n2. cook\n3. ???", -44, -134, 90, 70, 13, st.INK_SOFT),
+            T("1. catch\n2. cook\n3. tastier?", -44, -134, 90, 70, 13, st.INK_SOFT),
             I(texture, None), stand(-70, 20), shimmer(0, -110)]
     s.put(I(s.sym("Note", kids), "decor_Note", 1000, 500))
 
