@@ -467,7 +467,7 @@ def signpost_exit(text, post, arrow, at, width=110, under=()):
     board, (cx, cy) = signpost(x, base, h, width, direction)
     kids = [S(list(under))] if under else []
     return kids + [S(light_arrow(*arrow)), S(board), T(text, cx - width / 2, cy - 16, width, 30, 20, st.INK, True, "center"),
-                   stand(*at), shimmer(x, base - h + 50)]
+                   stand(*at), shimmer(x, base - h - 14)]
 
 
 def light_arrow(cx, cy, direction, s=1.0, color=LAMPLIGHT):
