@@ -16,7 +16,9 @@ double PointerEvent::localY() const {
     return d ? d->globalToLocal({stageX, stageY}).y : stageY;
 }
 
-Stage::Stage(int width, int height) : width_(width), height_(height) { setName("stage"); }
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+    setName("stage");
+}
 
 Stage::~Stage() = default;
 
@@ -78,9 +80,21 @@ void Stage::updateHover(DisplayObject* target, double x, double y, int pointId) 
     }
 }
 
+void Stage::refreshHover() {
+    if (!pointerSeen_) return;
+    if (!anyoneListens(PointerEvent::OVER) && !anyoneListens(PointerEvent::OUT) &&
+        !anyoneListens(PointerEvent::ROLL_OVER) && !anyoneListens(PointerEvent::ROLL_OUT))
+        return;
+    DisplayObject* t = targetAt(pointerX_, pointerY_);
+    auto keep = t->shared_from_this();
+    updateHover(t, pointerX_, pointerY_, pointId_);
+}
+
 void Stage::pointerDown(double x, double y, int pointId) {
     pointerX_ = x;
     pointerY_ = y;
+    pointerSeen_ = true;
+    pointId_ = pointId;
     pointerDown_ = true;
     DisplayObject* t = targetAt(x, y);
     auto keep = t->shared_from_this();
@@ -93,6 +107,8 @@ void Stage::pointerDown(double x, double y, int pointId) {
 void Stage::pointerMove(double x, double y, int pointId) {
     pointerX_ = x;
     pointerY_ = y;
+    pointerSeen_ = true;
+    pointId_ = pointId;
     DisplayObject* t = targetAt(x, y);
     auto keep = t->shared_from_this();
     updateHover(t, x, y, pointId);
@@ -103,6 +119,8 @@ void Stage::pointerMove(double x, double y, int pointId) {
 void Stage::pointerUp(double x, double y, int pointId) {
     pointerX_ = x;
     pointerY_ = y;
+    pointerSeen_ = true;
+    pointId_ = pointId;
     pointerDown_ = false;
     DisplayObject* t = targetAt(x, y);
     auto keep = t->shared_from_this();
@@ -116,7 +134,8 @@ void Stage::pointerUp(double x, double y, int pointId) {
     DisplayObject* releasedNow = (t->stage() == this) ? t : nullptr;
     DisplayObject* clickTarget = commonAncestor(pressed.get(), releasedNow);
     if (!clickTarget || clickTarget->stage() != this) return;
-    if (clickTarget == this && (pressed.get() != this || releasedNow != this)) return;  // pressed here, released there
+    if (clickTarget == this && (pressed.get() != this || releasedNow != this))
+        return;  // pressed here, released there
     auto keepClick = clickTarget->shared_from_this();
     PointerEvent click(PointerEvent::CLICK, x, y, pointId);
     clickTarget->dispatchEvent(click);

@@ -15,7 +15,7 @@ enum class InputMode { None, TouchPoint, Gesture };
 // calls setSize() and the stage sends RESIZE. Pointer input arrives through pointerDown/Move/Up
 // in stage pixels, from the host or from a test.
 class Stage : public Container {
-public:
+  public:
     Stage(int width = 1024, int height = 768);
     ~Stage() override;
 
@@ -46,6 +46,11 @@ public:
     void pointerUp(double x, double y, int pointId = 0);
     // The object a press at this point would target (the stage when nothing else is hit).
     DisplayObject* targetAt(double x, double y);
+    // Looks again at what lies under the resting pointer and sends over and out (and roll over
+    // and out) when that changed because the display list changed under it. The stage loop calls
+    // it once a frame, before drawing. It picks nothing while nobody listens for those events or
+    // before the pointer has been seen.
+    void refreshHover();
 
     // Focus of the application: sends ACTIVATE or DEACTIVATE when it changes.
     void setActive(bool active);
@@ -57,7 +62,7 @@ public:
     void setWidth(double) override {}
     void setHeight(double) override {}
 
-private:
+  private:
     void updateHover(DisplayObject* target, double x, double y, int pointId);
     int width_, height_;
     StageScaleMode scaleMode_ = StageScaleMode::ShowAll;
@@ -67,6 +72,8 @@ private:
     double frameRate_ = 30;
     double pointerX_ = 0, pointerY_ = 0;
     bool pointerDown_ = false;
+    bool pointerSeen_ = false;
+    int pointId_ = 0;
     bool active_ = true;
     std::weak_ptr<DisplayObject> pressTarget_;
     std::weak_ptr<DisplayObject> hoverTarget_;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "platform/events/PointerEvent.h"
 #include "platform/host/DebugOutput.h"
 
 namespace platform {
@@ -51,6 +52,13 @@ bool isBroadcastType(const std::string& type) {
     return type == Event::ENTER_FRAME;
 }
 
+// Types whose listeners the registry knows: the broadcast, and the pointer's comings and goings,
+// which the stage only looks for while someone listens.
+bool isTrackedType(const std::string& type) {
+    return isBroadcastType(type) || type == PointerEvent::OVER || type == PointerEvent::OUT ||
+           type == PointerEvent::ROLL_OVER || type == PointerEvent::ROLL_OUT;
+}
+
 }  // namespace
 
 EventDispatcher::~EventDispatcher() {
@@ -70,7 +78,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
     auto pos = std::find_if(list.begin(), list.end(),
                             [&](const std::shared_ptr<Entry>& e) { return e->priority < options.priority; });
     list.insert(pos, entry);
-    if (isBroadcastType(type)) registry().add(type, this);
+    if (isTrackedType(type)) registry().add(type, this);
     return entry->id;
 }
 
@@ -82,7 +90,7 @@ void EventDispatcher::dropEntry(const std::string& type, const std::shared_ptr<E
     list.erase(std::remove(list.begin(), list.end(), entry), list.end());
     if (list.empty()) {
         listeners_.erase(it);
-        if (isBroadcastType(type)) registry().remove(type, this);
+        if (isTrackedType(type)) registry().remove(type, this);
     }
 }
 
@@ -116,7 +124,7 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
     if (it == listeners_.end()) return;
     for (auto& e : it->second) e->removed = true;
     listeners_.erase(it);
-    if (isBroadcastType(type)) registry().remove(type, this);
+    if (isTrackedType(type)) registry().remove(type, this);
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -124,6 +132,12 @@ void EventDispatcher::removeAllEventListeners() {
         for (auto& e : list) e->removed = true;
     listeners_.clear();
     registry().removeEverywhere(this);
+}
+
+bool EventDispatcher::anyoneListens(const std::string& type) {
+    const auto& members = registry().members;
+    auto m = members.find(type);
+    return m != members.end() && !m->second.empty();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {

@@ -43,7 +43,7 @@ struct ListenerOptions {
 // - An exception thrown by a listener is caught here and written to the debug output, so one
 //   faulty handler never ends the frame.
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     virtual ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
@@ -72,12 +72,15 @@ public:
 
     // Sends a fresh event of this type to every dispatcher that listens for it as a broadcast.
     static void broadcast(const std::string& type);
+    // Does any dispatcher listen for this type? Answered for ENTER_FRAME and for the pointer's
+    // over, out, roll-over and roll-out; false for every other type.
+    static bool anyoneListens(const std::string& type);
 
-protected:
+  protected:
     // Keeps the object alive while it is part of a dispatch (display objects return themselves).
     virtual std::shared_ptr<const void> retainForDispatch() const { return nullptr; }
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         Listener fn;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,78 @@ TEST(HeadlessHost, TapsAtStagePixelsAndTakesPictures) {
     ASSERT_TRUE(host.screenshot(path));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::remove(path.c_str());
+}
+
+namespace {
+// A box that counts how often the pointer looks at it.
+struct Pad : Container {
+    explicit Pad(const std::string& n) {
+        setName(n);
+        graphics().beginFill(0x336699);
+        graphics().drawRect(0, 0, 40, 40);
+    }
+    bool ownHitLocal(const Point& local) const override {
+        ++looks;
+        return Container::ownHitLocal(local);
+    }
+    mutable int looks = 0;
+};
+}  // namespace
+
+// What lies under a resting pointer is looked at again once a frame, so over and out follow the
+// display list as it changes; nothing is looked at while nobody listens or before the pointer came.
+TEST(HeadlessHost, HoverFollowsTheDisplayListUnderARestingPointer) {
+    HeadlessHost host(200, 100);
+    auto pad = std::make_shared<Pad>("pad");
+    auto lid = std::make_shared<Pad>("lid");
+    pad->setPosition(20, 20);
+    lid->setPosition(10, 10);
+    host.stage().addChild(pad);
+    std::vector<std::string> log;
+    for (Container* c : {static_cast<Container*>(pad.get()), static_cast<Container*>(lid.get())})
+        for (const char* type : {PointerEvent::OVER, PointerEvent::OUT, PointerEvent::ROLL_OVER})
+            c->on(type, [&log, c, type](Event& e) {
+                if (e.currentTarget() == e.target()) log.push_back(std::string(type) + " " + c->name());
+            });
+    host.runFrames(3);
+    EXPECT_EQ(pad->looks, 0) << "the pointer has not come yet";
+
+    host.move(30, 30);
+    log.clear();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> heard;
+    } steps[] = {
+        {"nothing changes", [] {}, {}},
+        {"a lid laid over it",
+         [&] { host.stage().addChild(lid); },
+         {"pointerOut pad", "rollOver lid", "pointerOver lid"}},
+        {"the lid taken off",
+         [&] { host.stage().removeChild(lid); },
+         {"pointerOut lid", "rollOver pad", "pointerOver pad"}},
+        {"hidden", [&] { pad->setVisible(false); }, {"pointerOut pad"}},
+        {"shown elsewhere", [&] { pad->setVisible(true), pad->setX(100); }, {}},
+        {"moved back under it", [&] { pad->setX(20); }, {"rollOver pad", "pointerOver pad"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_TRUE(log.empty()) << "nothing before the frame";
+        pad->looks = 0;
+        host.runFrames(1);
+        EXPECT_EQ(log, step.heard);
+        log.clear();
+    }
+    EXPECT_EQ(pad->looks, 1) << "one look a frame";
+
+    for (const char* type : {PointerEvent::OVER, PointerEvent::OUT, PointerEvent::ROLL_OVER}) {
+        pad->removeEventListeners(type);
+        lid->removeEventListeners(type);
+    }
+    pad->looks = 0;
+    host.runFrames(3);
+    EXPECT_EQ(pad->looks, 0) << "nobody listens any more";
 }
 
 // A game builds and drops large trees all the time: clips with children and scripts, listeners

@@ -170,6 +170,30 @@ TEST(SharedGUI, PointerSwitchesSkinsAndNotifies) {
     EXPECT_EQ(shown(*b), PointerEvent::OUT);
 }
 
+// Added under a resting pointer, a button shows its pointer-over skin at once, and hears of the
+// pointer at the next frame, as it would had the pointer moved onto it.
+TEST(SharedGUI, AButtonAddedUnderARestingPointerIsToldAtTheNextFrame) {
+    auto stage = std::make_shared<platform::Stage>(400, 300);
+    auto registry = std::make_shared<TestRegistry>();
+    std::vector<std::string> notified;
+    auto note = [&](const std::string& state, const std::string& id) {
+        notified.push_back(state + "/" + id);
+    };
+    registry->registerEntry("btn", {{PointerEvent::OUT, {skin(50, 20), SharedGUI::StateData{note}}},
+                                    {PointerEvent::OVER, {skin(50, 20), SharedGUI::StateData{note}}}});
+    stage->pointerMove(120, 110);
+    auto b = registry->getAsset("btn");
+    b->setPosition(100, 100);
+    stage->addChild(b);
+    EXPECT_EQ(shown(*b), PointerEvent::OVER);
+    EXPECT_TRUE(notified.empty());
+    stage->refreshHover();  // what the stage loop does once a frame
+    EXPECT_EQ(notified, std::vector<std::string>{"pointerOver/btn"});
+    stage->removeChild(b);
+    stage->refreshHover();
+    EXPECT_EQ(notified, (std::vector<std::string>{"pointerOver/btn", "pointerOut/btn"}));
+}
+
 TEST(SharedGUI, ConstructorRefusesWithoutKeyOrRequester) {
     try {
         SharedGUI outsider(nullptr, nullptr);
