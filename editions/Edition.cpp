@@ -4,6 +4,7 @@
 
 #include "editions/portal_web/Main.h"
 #include "editions/sponsor_web/Main.h"
+#include "editions/sponsor_web/Preloader.h"
 #include "editions/sponsor_web/SplashShake.h"
 
 namespace editions {
@@ -18,18 +19,21 @@ bool isEdition(const std::string& name) {
     return std::find(all.begin(), all.end(), name) != all.end();
 }
 
+void bindClipScripts(const std::string& edition, platform::SymbolLibrary& library) {
+    if (edition == "sponsor_web") sponsor_web::SplashShake::bind(library);
+}
+
 std::shared_ptr<platform::DisplayObject> makeTopLevel(const std::string& edition,
-                                                      platform::SymbolLibrary& library,
                                                       const StartOptions& options) {
-    auto content = [&options]() { return options.content ? options.content() : nullptr; };
-    if (edition == "mobile") return std::make_shared<game::Main>(content());
-    if (edition == "portal_web") return std::make_shared<portal_web::Main>(content());
+    if (!isEdition(edition)) return nullptr;
     if (edition == "sponsor_web") {
-        sponsor_web::SplashShake::bind(library);
-        sponsor_web::Main::registerClass(options.content);
-        return std::make_shared<sponsor_web::Preloader>(options.progress);
+        sponsor_web::Main::registerClass(options.content, options.loadGame);
+        return std::make_shared<sponsor_web::Preloader>();
     }
-    return nullptr;
+    if (options.loadGame) options.loadGame();
+    auto content = options.content ? options.content() : nullptr;
+    if (edition == "portal_web") return std::make_shared<portal_web::Main>(std::move(content));
+    return std::make_shared<game::Main>(std::move(content));
 }
 
 std::shared_ptr<game::Main> driverOf(const std::shared_ptr<platform::DisplayObject>& topLevel) {

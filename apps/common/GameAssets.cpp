@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "editions/Edition.h"
 #include "game/clips/ClipScripts.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/sound/SoundRecipe.h"
@@ -26,6 +27,7 @@ platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std
     if (!edition.empty() && fs::is_directory(shared / edition, ec))
         library->loadFolder((shared / edition).string());
     game::bindClipScripts(*library);
+    editions::bindClipScripts(edition, *library);
     platform::SymbolLibrary::setCurrent(library);
     return library;
 }

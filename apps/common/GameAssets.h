@@ -12,8 +12,9 @@ namespace apps {
 std::string defaultAssetFolder();
 
 // The art shared by all editions, then the edition's own folder; the library becomes the current
-// one, with the art's clip scripts bound to their symbols. Folders in `first` load before them, so
-// their symbols win (test scenes). Problems are reported to the debug output and the rest still loads.
+// one, with the art's clip scripts (the game's and the edition's) bound to their symbols. Folders in `first`
+// load before them, so their symbols win (test scenes). Problems are reported to the debug output and the
+// rest still loads.
 platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition = "mobile",
                                        const std::vector<std::string>& first = {});
 

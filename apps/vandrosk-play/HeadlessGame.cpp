@@ -6,8 +6,14 @@
 #include "platform/store/PersistentStore.h"
 #include "platform/store/StoreMedium.h"
 #include "platform/time/Random.h"
+#include "platform/time/WallClock.h"
 
 namespace play {
+
+namespace {
+// 1 June 2026, midnight UTC.
+constexpr double START_OF_TIME_MS = 1780272000000.0;
+}  // namespace
 
 HeadlessGame::HeadlessGame(const Options& options)
     : host(options.width, options.height),
@@ -28,6 +34,9 @@ HeadlessGame::HeadlessGame(const Options& options)
         std::make_shared<platform::FileStoreMedium>(options.storeFolder));
     platform::LinkOpener::install(links);
 
+    // The calendar runs with the frames, from a fixed day, so that every run sees the same times.
+    platform::WallClock::setSource([this]() { return START_OF_TIME_MS + clock.now(); });
+
     platform::HostInfo info = platform::HostInfo::current();
     if (!options.loaderUrl.empty()) info.loaderUrl = options.loaderUrl;
     info.osName = "Android";
@@ -40,6 +49,7 @@ HeadlessGame::HeadlessGame(const Options& options)
 }
 
 HeadlessGame::~HeadlessGame() {
+    platform::WallClock::setSource(nullptr);
     if (driverWatch_) clock.removeHook(driverWatch_);
     if (main) main->flushStore();
     if (topLevel) stage->removeChild(topLevel);
@@ -57,7 +67,7 @@ void HeadlessGame::start(std::unique_ptr<game::ContentTables> content) {
         auto given = std::make_shared<std::unique_ptr<game::ContentTables>>(std::move(content));
         options.content = [given]() { return std::move(*given); };
     }
-    topLevel = editions::makeTopLevel(edition_, *library, options);
+    topLevel = editions::makeTopLevel(edition_, options);
     if (!topLevel) return;
     stage->addChild(topLevel);
     main = editions::driverOf(topLevel);

@@ -14,9 +14,11 @@ std::shared_ptr<LocalAnalyticsTracker> Main::analytics() const {
     return std::dynamic_pointer_cast<LocalAnalyticsTracker>(tracker);
 }
 
-void Main::registerClass(std::function<std::unique_ptr<game::ContentTables>()> content) {
+void Main::registerClass(std::function<std::unique_ptr<game::ContentTables>()> content,
+                         std::function<void()> beforeMaking) {
     platform::ClassRegistry::global().add<platform::DisplayObject>(
-        CLASS_NAME, [content]() -> std::shared_ptr<platform::DisplayObject> {
+        CLASS_NAME, [content, beforeMaking]() -> std::shared_ptr<platform::DisplayObject> {
+            if (beforeMaking) beforeMaking();
             return std::make_shared<Main>(content ? content() : nullptr);
         });
 }

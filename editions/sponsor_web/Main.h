@@ -22,9 +22,10 @@ class Main : public game::Main {
     // The tracker as this edition made it (null before start-up).
     std::shared_ptr<LocalAnalyticsTracker> analytics() const;
 
-    // Makes the class registry hand out this driver under CLASS_NAME; with content, every driver it
-    // makes gets a copy of those tables' maker (tests give their own content).
-    static void registerClass(std::function<std::unique_ptr<game::ContentTables>()> content = nullptr);
+    // Makes the class registry hand out this driver under CLASS_NAME, made with the tables that
+    // `content` makes (the game's own without it), after `beforeMaking` has run.
+    static void registerClass(std::function<std::unique_ptr<game::ContentTables>()> content = nullptr,
+                              std::function<void()> beforeMaking = nullptr);
 
   protected:
     void activate(platform::Event* event) override;

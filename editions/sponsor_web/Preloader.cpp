@@ -12,7 +12,8 @@
 #include "platform/events/PointerEvent.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/host/HostInfo.h"
-#include "platform/time/FrameClock.h"
+#include "platform/host/LoadProgress.h"
+#include "platform/time/WallClock.h"
 
 namespace sponsor_web {
 
@@ -21,7 +22,7 @@ constexpr double DESIGN_HEIGHT = 768;
 constexpr int LAST_FRAME = 100;
 }  // namespace
 
-Preloader::Preloader(ProgressSource progress) : mainClass("Main"), progress_(std::move(progress)) {
+Preloader::Preloader() : mainClass("Main") {
     setName("preloader");
     // The screen needs the stage, which a host gives the top-level object right after making it.
     addedListener_ = addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event& e) {
@@ -33,9 +34,9 @@ Preloader::Preloader(ProgressSource progress) : mainClass("Main"), progress_(std
 
 Preloader::~Preloader() = default;
 
+// Real time, not frames: the ad is shown for five seconds however slowly the page draws.
 double Preloader::now() {
-    auto* clock = platform::FrameClock::current();
-    return clock ? clock->now() : 0;
+    return platform::WallClock::nowMs();
 }
 
 void Preloader::createCustomDisplay() {
@@ -68,7 +69,7 @@ void Preloader::createCustomDisplay() {
 
 void Preloader::loading() {
     if (!preloaderScreen) return;
-    const Progress p = progress_ ? progress_() : Progress{1, 1};
+    const platform::LoadProgress p = platform::LoadProgress::current();
     // Nothing to load counts as all of it loaded.
     const bool loaded = p.bytesLoaded >= p.bytesTotal;
     const double loadPercent = p.bytesTotal > 0

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,20 +26,15 @@ class Preloader : public platform::Container {
     static constexpr const char* MAIN_BRANDING_STRING = "Pellmark";
     static constexpr double MINIMUM_MS = 5000;
 
-    struct Progress {
-        double bytesLoaded = 0;
-        double bytesTotal = 0;
-    };
-    using ProgressSource = std::function<Progress()>;
-
-    // Without a source the file counts as loaded from the start (native and headless runs).
-    explicit Preloader(ProgressSource progress = nullptr);
+    // The loading progress is the platform's (natively and headless the file is all there).
+    Preloader();
     ~Preloader() override;
 
     // The name under which the driver's class is looked up.
     std::string mainClass;
     // Null after the hand-over.
     platform::ClipPtr preloaderScreen;
+    // The platform's millisecond clock when the minimum time began.
     double startTime = 0;
 
     const Branding* branding() const { return branding_.get(); }
@@ -56,7 +50,6 @@ class Preloader : public platform::Container {
     void startGame();
     static double now();
 
-    ProgressSource progress_;
     std::unique_ptr<Branding> branding_;
     std::shared_ptr<DisplayAd> ad_;
     std::shared_ptr<platform::DisplayObject> driver_;

@@ -4,12 +4,14 @@
 // 1. web-backend-tests: the backends' own tests, run inside the page (real canvas, audio, storage).
 // 2. platform-demo-web: the runtime demo as a player meets it: loading, taps with the mouse and a
 //    finger, sound unlocked by the first tap, a link, a kept count across a reload, a resize.
+// 3. vandrosk-sponsor-web and vandrosk-portal-web: the two web editions (editions.js).
 'use strict';
 
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const { chromium } = require('playwright-core');
+const { editions } = require('./editions');
 
 const [webRoot, shotDir] = process.argv.slice(2);
 if (!webRoot || !shotDir) {
@@ -211,6 +213,8 @@ async function demo(context, base, outside) {
     await backendTests(context, base);
     await demo(context, base, outside);
     check(new Set(outside).size === 1, `nothing else was asked of other machines (${outside.join(', ')})`);
+    await context.close();
+    await editions(browser, base, { check, watch, shotDir });
   } catch (e) {
     check(false, `the browser test ran through: ${e.stack || e}`);
   } finally {

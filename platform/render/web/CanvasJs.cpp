@@ -79,7 +79,11 @@ EM_JS(double, vcanvas_device_pixel_ratio, (), {
 });
 
 EM_JS(void, vcanvas_save, (int id), { Module.vcanvas.c[id].ctx.save(); });
-EM_JS(void, vcanvas_restore, (int id), { Module.vcanvas.c[id].ctx.restore(); });
+EM_JS(void, vcanvas_restore, (int id), {
+    const e = Module.vcanvas.c[id];
+    e.ctx.restore();
+    e.font = "";  // the restored state has the font of before the save, whatever was set since
+});
 
 EM_JS(void, vcanvas_set_transform, (int id, double a, double b, double c, double d, double e, double f), {
     Module.vcanvas.c[id].ctx.setTransform(a, b, c, d, e, f);

@@ -7,6 +7,7 @@
 #include "editions/sponsor_web/SponsorLinks.h"
 #include "platform/assets/ClassRegistry.h"
 #include "platform/host/DebugOutput.h"
+#include "platform/host/LoadProgress.h"
 
 using edition_rig::preloaderOf;
 using edition_rig::put;
@@ -27,39 +28,39 @@ TEST(Preloader, ProgressFollowsTheSlowerOfTimeAndLoadingAndContinueWaitsForBoth)
     struct Case {
         const char* what;
         // The file's size and how much of it has arrived at a moment (milliseconds).
-        std::function<sponsor_web::Preloader::Progress(double)> file;
+        std::function<platform::LoadProgress(double)> file;
         std::vector<std::pair<double, int>> frameAt;  // moment, progress frame shown
         double readyAt;                               // the first frame update at or after it
     } cases[] = {
         {"all there from the start",
          [](double) {
-             return sponsor_web::Preloader::Progress{1000, 1000};
+             return platform::LoadProgress{1000, 1000};
          },
          {{1000, 20}, {2500, 50}, {4900, 98}},
          5000},
         {"loaded in three seconds",
          [](double t) {
-             return sponsor_web::Preloader::Progress{std::min(1000.0, t / 3), 1000};
+             return platform::LoadProgress{std::min(1000.0, t / 3), 1000};
          },
          {{1000, 20}, {3000, 60}},
          5000},
         {"a slow load",
          [](double t) {
-             return sponsor_web::Preloader::Progress{std::min(1000.0, t / 8), 1000};
+             return platform::LoadProgress{std::min(1000.0, t / 8), 1000};
          },
          {{1000, 12}, {6000, 75}, {7900, 98}},
          8000},
         {"nothing to load",
          [](double) {
-             return sponsor_web::Preloader::Progress{0, 0};
+             return platform::LoadProgress{0, 0};
          },
          {{2500, 50}},
          5000},
         // The size grows when the rest of the file is announced: the bar holds where it was.
         {"a file that grows",
          [](double t) {
-             return sponsor_web::Preloader::Progress{std::min(t < 4000 ? 1000.0 : 4000.0, t / 4),
-                                                     t < 4000 ? 1000.0 : 4000.0};
+             return platform::LoadProgress{std::min(t < 4000 ? 1000.0 : 4000.0, t / 4),
+                                           t < 4000 ? 1000.0 : 4000.0};
          },
          {{3900, 78}, {6000, 79}, {14000, 87}},
          16000},
@@ -67,7 +68,12 @@ TEST(Preloader, ProgressFollowsTheSlowerOfTimeAndLoadingAndContinueWaitsForBoth)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto host = sponsorHost();
-        put(host, "sponsor_web", [&]() { return c.file(std::round(host.clock.now())); });
+        // The page's packages as they arrive; the source goes with the case.
+        struct Source {
+            ~Source() { platform::LoadProgress::setSource(nullptr); }
+        } restore;
+        platform::LoadProgress::setSource([&]() { return c.file(std::round(host.clock.now())); });
+        put(host, "sponsor_web");
         auto p = preloaderOf(host);
         auto clip = progressClip(p);
         auto button = p->preloaderScreen->getChildByName("btnContinue");

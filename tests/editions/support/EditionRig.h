@@ -15,16 +15,21 @@
 #include "editions/sponsor_web/Main.h"
 #include "editions/sponsor_web/Preloader.h"
 #include "platform/events/PointerEvent.h"
+#include "platform/time/WallClock.h"
 
 namespace edition_rig {
 
 // The edition's top-level object on the host's stage, its driver made with the fixture content.
-inline std::shared_ptr<platform::DisplayObject> put(
-    rig::Host& host, const std::string& edition, sponsor_web::Preloader::ProgressSource progress = nullptr) {
+inline std::shared_ptr<platform::DisplayObject> put(rig::Host& host, const std::string& edition) {
+    // The wall clock runs with the game's frames, as in the headless player.
+    platform::WallClock::setSource([]() {
+        auto* clock = platform::FrameClock::current();
+        return clock ? clock->now() : 0.0;
+    });
     editions::StartOptions options;
     options.content = [] { return rig::fixtureContent(); };
-    options.progress = std::move(progress);
-    host.topLevel = editions::makeTopLevel(edition, *host.library, options);
+    editions::bindClipScripts(edition, *host.library);
+    host.topLevel = editions::makeTopLevel(edition, options);
     host.stage->addChild(host.topLevel);
     return host.topLevel;
 }

@@ -287,6 +287,33 @@ inline void checkTextOutsideItsBoxIsCut(const Picture& draw) {
         for (int x = 62; x < 200; ++x) ASSERT_GT(at(*picture, x, y).r, 250) << x << "," << y;
 }
 
+// A label and its drop shadow: two fields of one font, one after the other, draw alike (a backend
+// that keeps the font it set last must forget it when a cut ends).
+inline void checkTextOfOneFontDrawsAlikeTwice(const Picture& draw) {
+    auto stage = std::make_shared<Stage>(300, 100);
+    stage->setColor(0xFFFFFF);
+    for (double y : {10.0, 55.0}) {
+        auto t = std::make_shared<TextField>();
+        t->setText("Ahoy there");
+        t->setSize(24);
+        t->setBold(true);
+        t->setBoxSize(280, 40);
+        t->setPosition(10, y);
+        stage->addChild(t);
+    }
+    auto picture = draw(*stage);
+    auto inkWidth = [&](int top, int bottom) {
+        int left = 1000, right = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (at(*picture, x, y).r < 128) left = std::min(left, x), right = std::max(right, x);
+        return right - left;
+    };
+    const int first = inkWidth(10, 50), second = inkWidth(55, 95);
+    EXPECT_GT(first, 100);
+    EXPECT_NEAR(second, first, 2);
+}
+
 // The snapshot of a screen: a branch drawn into an opaque white bitmap through a matrix, by the backend.
 inline void checkBackendDrawsSnapshotsIntoBitmaps(std::shared_ptr<RenderBackend> backend) {
     Scene scene;

@@ -47,6 +47,10 @@ TEST(WebRenderer, TextOutsideItsBoxIsCut) {
     checkTextOutsideItsBoxIsCut(picture);
 }
 
+TEST(WebRenderer, TextOfOneFontDrawsAlikeTwice) {
+    checkTextOfOneFontDrawsAlikeTwice(picture);
+}
+
 TEST(WebRenderer, CanvasDrawsSnapshotsIntoBitmaps) {
     checkBackendDrawsSnapshotsIntoBitmaps(std::make_shared<WebBackend>());
 }

@@ -157,6 +157,10 @@ TEST(DisplayRenderer, TextOutsideItsBoxIsCut) {
     checkTextOutsideItsBoxIsCut(picture);
 }
 
+TEST(DisplayRenderer, TextOfOneFontDrawsAlikeTwice) {
+    checkTextOfOneFontDrawsAlikeTwice(picture);
+}
+
 TEST(DisplayRenderer, ContentDrawsWithoutTheSourcesOwnTransformAndVisibility) {
     Scene scene;
     scene.mirrored->setVisible(false);

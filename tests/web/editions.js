@@ -1,0 +1,123 @@
+// The browser test of the two web editions, as a player meets them (called by browser-test.js):
+// - the sponsor's page: the preloader with its ad while the game's art arrives, Continue after
+//   five seconds, the splash, the title, and a game started with New Game;
+// - the portal's page: the title once the portal's game manager is ready, its portal button's link,
+//   and a game started with New Game.
+// Both pages run on a 1024 by 768 viewport, so design units are page pixels.
+'use strict';
+
+const path = require('path');
+
+const SEA_DARK = [0x1c, 0x52, 0x60];    // the preloader's backdrop
+const TITLE_SKY = [0x9f, 0xd8, 0xe3];   // the title's sky
+const GREEN = [0x5e, 0xa8, 0x45];       // the Continue (Play!) and New Game buttons
+
+function near(rgb, want, tolerance) {
+  return rgb.every((v, i) => Math.abs(v - want[i]) <= tolerance);
+}
+
+async function pixel(page, x, y) {
+  return page.evaluate(([px, py]) => {
+    const d = document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data;
+    return [d[0], d[1], d[2]];
+  }, [x, y]);
+}
+
+// Waits until the canvas shows the colour at the point; false after the timeout.
+async function until(page, x, y, rgb, timeoutMs, tolerance = 24) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (near(await pixel(page, x, y), rgb, tolerance)) return true;
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+
+async function sponsor(context, base, { check, watch, shotDir }) {
+  const page = await context.newPage();
+  const log = watch(page, 'vandrosk-sponsor-web');
+  // The game's art takes its time: the preloader has to wait for it.
+  await page.route('**/vandrosk-sponsor-web-late.data', async (route) => {
+    const response = await route.fetch();
+    await new Promise((r) => setTimeout(r, 1500));
+    await route.fulfill({ response });
+  });
+  const opened = Date.now();
+  await page.goto(`${base}/vandrosk-sponsor-web/index.html`);
+  check(await until(page, 20, 20, SEA_DARK, 15000), 'sponsor: the preloader shows');
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(shotDir, 'sponsor-preloader.png') });
+  // The lower right of the Continue button, where the progress bar's dark wood lies meanwhile.
+  check(!near(await pixel(page, 610, 566), GREEN, 24), 'sponsor: no Continue while loading');
+
+  const ready = await until(page, 610, 566, GREEN, 20000);
+  const waited = Date.now() - opened;
+  check(ready && waited >= 4500, `sponsor: Continue comes after the five seconds (${waited} ms)`);
+  await page.screenshot({ path: path.join(shotDir, 'sponsor-ready.png') });
+
+  const init = log.next(/analytics \S+: Game \/ init/);
+  await page.mouse.click(512, 540);
+  check((await init) !== null, 'sponsor: Continue hands over to the game, which reports its start');
+  check(await until(page, 512, 20, TITLE_SKY, 20000), 'sponsor: the splash leads to the title');
+  await page.waitForTimeout(700);
+  await page.screenshot({ path: path.join(shotDir, 'sponsor-title.png') });
+
+  const started = log.next(/analytics \S+: Game \/ Start new game/);
+  await page.mouse.click(512, 348);
+  check((await started) !== null, 'sponsor: New Game starts a game');
+  await page.waitForTimeout(1500);
+  check(!near(await pixel(page, 512, 20), TITLE_SKY, 6), 'sponsor: the game is on the canvas');
+  await page.screenshot({ path: path.join(shotDir, 'sponsor-game.png') });
+  check(log.errors().length === 0, `sponsor: no page errors ${log.errors().join(' | ')}`);
+  await page.close();
+}
+
+async function portal(context, base, outside, { check, watch, shotDir }) {
+  const page = await context.newPage();
+  const log = watch(page, 'vandrosk-portal-web');
+  await page.goto(`${base}/vandrosk-portal-web/index.html`);
+  check(await until(page, 512, 20, TITLE_SKY, 20000), 'portal: the title shows once the portal is ready');
+  check(log.lines.some((l) => /SharedGuiManager|TelvarinLobby/.test(l)), 'portal: the portal\'s services started');
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(shotDir, 'portal-title.png') });
+
+  // More Games opens the portal's home page in a new tab.
+  const popup = context.waitForEvent('page', { timeout: 10000 }).catch(() => null);
+  await page.mouse.click(694, 711);
+  const tab = await popup;
+  if (tab) await tab.close();
+  await page.waitForTimeout(300);
+  check(outside.some((u) => u.startsWith('http://www.telvarin.example/games')),
+        `portal: More Games opens the portal (${outside.join(', ')})`);
+
+  await page.mouse.click(512, 348);
+  await page.waitForTimeout(1500);
+  check(!near(await pixel(page, 512, 20), TITLE_SKY, 6) && !near(await pixel(page, 610, 370), GREEN, 24),
+        'portal: New Game starts a game');
+  await page.screenshot({ path: path.join(shotDir, 'portal-game.png') });
+  check(log.errors().length === 0, `portal: no page errors ${log.errors().join(' | ')}`);
+  await page.close();
+}
+
+// Runs both in a context of their own, with the page size the editions are laid out for.
+async function editions(browser, base, helpers) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  // Nothing leaves this machine: every other address is recorded and refused.
+  const outside = [];
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (new URL(url).hostname === '127.0.0.1') return route.fallback();
+    outside.push(url);
+    return route.abort();
+  });
+  try {
+    await sponsor(context, base, helpers);
+    await portal(context, base, outside, helpers);
+    helpers.check(outside.every((u) => u.startsWith('http://www.telvarin.example/')),
+                  `editions: nothing else was asked of other machines (${outside.join(', ')})`);
+  } finally {
+    await context.close();
+  }
+}
+
+module.exports = { editions };
