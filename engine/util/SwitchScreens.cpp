@@ -17,6 +17,23 @@ using platform::Prop;
 using platform::Tween;
 using platform::TweenOptions;
 
+namespace {
+
+// The new screen takes the old one's place among the container's children, so that what lay above
+// the old screen (a dialog that is still open, a message) stays above the new one.
+void replaceScreen(Container& container, const std::shared_ptr<DisplayObject>& newScreen,
+                   const std::shared_ptr<DisplayObject>& oldScreen) {
+    const int place = oldScreen ? container.getChildIndex(oldScreen.get()) : -1;
+    if (oldScreen) container.removeChild(oldScreen);
+    if (!newScreen) return;
+    if (place >= 0)
+        container.addChildAt(newScreen, place);
+    else
+        container.addChild(newScreen);
+}
+
+}  // namespace
+
 void SwitchScreens::doSwitch(const std::shared_ptr<Container>& container, double width, double height,
                              const std::shared_ptr<DisplayObject>& newScreen,
                              const std::shared_ptr<DisplayObject>& oldScreen, double time) {
@@ -38,8 +55,7 @@ void SwitchScreens::doSwitch(const std::shared_ptr<Container>& container, double
     snapshot->setScaleX(1 / sx);
     snapshot->setScaleY(1 / sy);
 
-    if (oldScreen) container->removeChild(oldScreen);
-    if (newScreen) container->addChild(newScreen);
+    replaceScreen(*container, newScreen, oldScreen);
     container->addChild(snapshot);
     Tween::to(snapshot, time, {{Prop::Y, -height / sy}},
               TweenOptions().ease(Ease::BackIn).onComplete([snapshot, pixels] {
@@ -90,8 +106,7 @@ void SwitchScreens::doSwitch3(const std::shared_ptr<Container>& container, doubl
         if (switchOver) switchOver();
         auto c = weakContainer.lock();
         if (!c) return;
-        if (oldScreen) c->removeChild(oldScreen);
-        if (newScreen) c->addChild(newScreen);
+        replaceScreen(*c, newScreen, oldScreen);
         c->addChild(circle);
         Tween::to(circle, time / 2, {{Prop::ScaleX, 1}, {Prop::ScaleY, 1}},
                   TweenOptions().ease(Ease::Linear).onComplete([circle, weakContainer] {

@@ -9,7 +9,8 @@
 namespace engine {
 
 // Animated changes of what a container shows. Each call returns at once and finishes through its
-// tweens; the temporary object it draws lives as long as its tweens.
+// tweens; the temporary object it draws lives as long as its tweens. A new screen takes the old
+// one's place among the container's children: what lay above the old one stays above it.
 class SwitchScreens {
   public:
     SwitchScreens() = delete;

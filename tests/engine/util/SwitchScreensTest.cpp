@@ -130,3 +130,24 @@ TEST(SwitchScreens, SlideSwapsAtOnceAndMovesASnapshotOfTheOldScreenUpOutOfView) 
     EXPECT_EQ(snapshot->parent(), nullptr);
     EXPECT_EQ(pixels.width(), 0);  // the pixels are released
 }
+
+// A dialog still open above the old screen stays above the new one, with either transition.
+TEST(SwitchScreens, TheNewScreenTakesTheOldOnesPlaceUnderWhatLiesAboveIt) {
+    for (bool zoom : {false, true}) {
+        SCOPED_TRACE(zoom ? "zoom" : "slide");
+        fixtures::Frames frames;
+        auto driver = std::make_shared<Container>();
+        auto back = std::make_shared<Container>(), game = std::make_shared<Container>(),
+             credits = std::make_shared<Container>(), dialog = std::make_shared<Container>();
+        for (const auto& c : {back, game, dialog}) driver->addChild(c);
+        if (zoom)
+            SwitchScreens::doSwitch3(driver, 1024, 768, credits, game, 1);
+        else
+            SwitchScreens::doSwitch(driver, 1024, 768, credits, game, 1);
+        frames.run(60);
+        EXPECT_EQ(driver->numChildren(), 3) << "the transition is over";
+        EXPECT_EQ(driver->getChildIndex(back.get()), 0);
+        EXPECT_EQ(driver->getChildIndex(credits.get()), 1);
+        EXPECT_EQ(driver->getChildIndex(dialog.get()), 2);
+    }
+}

@@ -171,3 +171,30 @@ TEST(Screens, GotoScreenOfTheShownScreenDoesNothingButRefreshesContinue) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(main->titleScreen->getChildByName("btnContinue")->colorTransform().redOffset, 0);
 }
+
+// The error screen of a failed donation leaves the panel usable; quitting the game from it brings
+// the title in beneath it, and the error still shows until its Back.
+TEST(Screens, AnErrorThatIsUpStaysAboveTheTitleWhenTheGameIsQuit) {
+    rig::Host host;
+    host.billing->settings.products = game::StandInBillingService::Outcome::Fail;
+    auto main = host.startToTitle();
+    host.tap(main->titleScreen->getChildByName("btnNewGame"));
+    host.run(2);
+    host.tap(main->settings->getChildByName("btnDonate"));
+    host.run(1);
+    ASSERT_EQ(main->dialogs().size(), 1u);
+    auto error = main->dialogs()[0];
+    ASSERT_TRUE(main->settings->visible());
+    host.tap(host.find(main->settings, "btnSettings"));
+    host.run(0.8);
+    host.tap(host.find(main->settings, "expand.btnQuit"));
+    host.run(1);
+    EXPECT_EQ(main->currentScreen, main->titleScreen);
+    EXPECT_GT(main->getChildIndex(error.get()), main->getChildIndex(main->titleScreen.get()));
+    auto back = error->getBounds(host.stage.get());
+    EXPECT_TRUE(std::static_pointer_cast<platform::Container>(error)->contains(
+        host.stage->targetAt(back.x + back.width / 2, back.y + back.height / 2)));
+    host.tap(host.find(error, "btnBack"));
+    EXPECT_TRUE(main->dialogs().empty());
+    EXPECT_EQ(error->parent(), nullptr);
+}
