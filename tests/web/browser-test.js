@@ -214,7 +214,7 @@ async function demo(context, base, outside) {
     await demo(context, base, outside);
     check(new Set(outside).size === 1, `nothing else was asked of other machines (${outside.join(', ')})`);
     await context.close();
-    await editions(browser, base, { check, watch, shotDir });
+    await editions(browser, base, { check, watch, shotDir, canvasPixel, near });
   } catch (e) {
     check(false, `the browser test ran through: ${e.stack || e}`);
   } finally {

@@ -12,28 +12,18 @@ const SEA_DARK = [0x1c, 0x52, 0x60];    // the preloader's backdrop
 const TITLE_SKY = [0x9f, 0xd8, 0xe3];   // the title's sky
 const GREEN = [0x5e, 0xa8, 0x45];       // the Continue (Play!) and New Game buttons
 
-function near(rgb, want, tolerance) {
-  return rgb.every((v, i) => Math.abs(v - want[i]) <= tolerance);
-}
-
-async function pixel(page, x, y) {
-  return page.evaluate(([px, py]) => {
-    const d = document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data;
-    return [d[0], d[1], d[2]];
-  }, [x, y]);
-}
-
 // Waits until the canvas shows the colour at the point; false after the timeout.
-async function until(page, x, y, rgb, timeoutMs, tolerance = 24) {
+async function until({ canvasPixel, near }, page, x, y, rgb, timeoutMs, tolerance = 24) {
   const end = Date.now() + timeoutMs;
   while (Date.now() < end) {
-    if (near(await pixel(page, x, y), rgb, tolerance)) return true;
+    if (near(await canvasPixel(page, x, y), rgb, tolerance)) return true;
     await page.waitForTimeout(100);
   }
   return false;
 }
 
-async function sponsor(context, base, { check, watch, shotDir }) {
+async function sponsor(context, base, helpers) {
+  const { check, watch, shotDir, canvasPixel: pixel, near } = helpers;
   const page = await context.newPage();
   const log = watch(page, 'vandrosk-sponsor-web');
   // The game's art takes its time: the preloader has to wait for it.
@@ -44,13 +34,13 @@ async function sponsor(context, base, { check, watch, shotDir }) {
   });
   const opened = Date.now();
   await page.goto(`${base}/vandrosk-sponsor-web/index.html`);
-  check(await until(page, 20, 20, SEA_DARK, 15000), 'sponsor: the preloader shows');
+  check(await until(helpers, page, 20, 20, SEA_DARK, 15000), 'sponsor: the preloader shows');
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(shotDir, 'sponsor-preloader.png') });
   // The lower right of the Continue button, where the progress bar's dark wood lies meanwhile.
   check(!near(await pixel(page, 610, 566), GREEN, 24), 'sponsor: no Continue while loading');
 
-  const ready = await until(page, 610, 566, GREEN, 20000);
+  const ready = await until(helpers, page, 610, 566, GREEN, 20000);
   const waited = Date.now() - opened;
   check(ready && waited >= 4500, `sponsor: Continue comes after the five seconds (${waited} ms)`);
   await page.screenshot({ path: path.join(shotDir, 'sponsor-ready.png') });
@@ -58,7 +48,7 @@ async function sponsor(context, base, { check, watch, shotDir }) {
   const init = log.next(/analytics \S+: Game \/ init/);
   await page.mouse.click(512, 540);
   check((await init) !== null, 'sponsor: Continue hands over to the game, which reports its start');
-  check(await until(page, 512, 20, TITLE_SKY, 20000), 'sponsor: the splash leads to the title');
+  check(await until(helpers, page, 512, 20, TITLE_SKY, 20000), 'sponsor: the splash leads to the title');
   await page.waitForTimeout(700);
   await page.screenshot({ path: path.join(shotDir, 'sponsor-title.png') });
 
@@ -72,11 +62,12 @@ async function sponsor(context, base, { check, watch, shotDir }) {
   await page.close();
 }
 
-async function portal(context, base, outside, { check, watch, shotDir }) {
+async function portal(context, base, outside, helpers) {
+  const { check, watch, shotDir, canvasPixel: pixel, near } = helpers;
   const page = await context.newPage();
   const log = watch(page, 'vandrosk-portal-web');
   await page.goto(`${base}/vandrosk-portal-web/index.html`);
-  check(await until(page, 512, 20, TITLE_SKY, 20000), 'portal: the title shows once the portal is ready');
+  check(await until(helpers, page, 512, 20, TITLE_SKY, 20000), 'portal: the title shows once the portal is ready');
   check(log.lines.some((l) => /SharedGuiManager|TelvarinLobby/.test(l)), 'portal: the portal\'s services started');
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(shotDir, 'portal-title.png') });

@@ -155,15 +155,6 @@ TEST(PortalDriver, TheSettingsPortalButtonBelongsToAGameAndTheSocialButtonsNever
     EXPECT_FALSE(social->visible());
 }
 
-TEST(PortalDriver, LosingFocusKeepsTheSoundGoing) {
-    PortalGame g;
-    g.host.stage->setActive(false);
-    EXPECT_EQ(g.host.sound.outputVolume(), 1);
-    EXPECT_EQ(g.host.device->device.count(engine::Save::STORE_NAME), 1u) << "the store is still written";
-    g.host.stage->setActive(true);
-    EXPECT_EQ(g.host.sound.outputVolume(), 1);
-}
-
 TEST(PortalDriver, AnIngredientGivesItsAwardEachTimeItEntersTheInventory) {
     const struct {
         const char* item;

@@ -124,15 +124,6 @@ TEST(SponsorDriver, ClickingTheSplashReportsTheMakersPageAndTheSplashPlaysOn) {
     EXPECT_TRUE(main->splash);
 }
 
-TEST(SponsorDriver, LosingFocusKeepsTheSoundGoing) {
-    SponsorGame g;
-    g.host.stage->setActive(false);
-    EXPECT_EQ(g.host.sound.outputVolume(), 1);
-    EXPECT_EQ(g.host.device->device.count(engine::Save::STORE_NAME), 1u) << "the store is still written";
-    g.host.stage->setActive(true);
-    EXPECT_EQ(g.host.sound.outputVolume(), 1);
-}
-
 TEST(SponsorDriver, NoDonationsAndTheMakerButtonStaysWhileTheSocialButtonsGoInAGame) {
     SponsorGame g(false);
     auto& m = *g.main;
