@@ -86,6 +86,15 @@ function watch(page, name) {
   };
 }
 
+// Files of the page that match the pattern arrive this many milliseconds late.
+async function slowDown(page, pattern, ms) {
+  await page.route(pattern, async (route) => {
+    const response = await route.fetch();
+    await new Promise((r) => setTimeout(r, ms));
+    await route.fulfill({ response });
+  });
+}
+
 async function canvasPixel(page, x, y) {
   return page.evaluate(([px, py]) => {
     const d = document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data;
@@ -120,11 +129,7 @@ async function demo(context, base, outside) {
   const page = await context.newPage();
   const log = watch(page, 'platform-demo-web');
   // The game's art arrives late and slowly: the page must show the progress meanwhile.
-  await page.route('**/platform-demo-web-late.data', async (route) => {
-    const response = await route.fetch();
-    await new Promise((r) => setTimeout(r, 1200));
-    await route.fulfill({ response });
-  });
+  await slowDown(page, '**/platform-demo-web-late.data', 1200);
   const ready = log.next(/demo: ready (\d+)x(\d+) clicks=(\d+)/);
   const host = log.next(/demo: host os=(\S+) language=(\S+) params:(.*)/);
   const art = log.next(/demo: art in, (\d+) symbols, (\d+) of (\d+) bytes/, 20000);
@@ -214,7 +219,7 @@ async function demo(context, base, outside) {
     await demo(context, base, outside);
     check(new Set(outside).size === 1, `nothing else was asked of other machines (${outside.join(', ')})`);
     await context.close();
-    await editions(browser, base, { check, watch, shotDir, canvasPixel, near });
+    await editions(browser, base, { check, watch, shotDir, canvasPixel, near, slowDown });
   } catch (e) {
     check(false, `the browser test ran through: ${e.stack || e}`);
   } finally {

@@ -27,11 +27,7 @@ async function sponsor(context, base, helpers) {
   const page = await context.newPage();
   const log = watch(page, 'vandrosk-sponsor-web');
   // The game's art takes its time: the preloader has to wait for it.
-  await page.route('**/vandrosk-sponsor-web-late.data', async (route) => {
-    const response = await route.fetch();
-    await new Promise((r) => setTimeout(r, 1500));
-    await route.fulfill({ response });
-  });
+  await helpers.slowDown(page, '**/vandrosk-sponsor-web-late.data', 1500);
   const opened = Date.now();
   await page.goto(`${base}/vandrosk-sponsor-web/index.html`);
   check(await until(helpers, page, 20, 20, SEA_DARK, 15000), 'sponsor: the preloader shows');
