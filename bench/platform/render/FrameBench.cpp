@@ -6,6 +6,12 @@
 //   FirstFrame      - kept rasters all made anew (a new screen appears), composed by SDL
 //   CachedFrameSdl  - the live path: kept rasters composed as SDL_Renderer textures
 //   CachedFrameCairo- the same rasters composed by cairo instead (turned blits are slow there)
+//   CachedFrameCairoWindow - composed by cairo into one streaming texture of the same window
+//                    (what the host does where SDL's renderer draws in software)
+//
+// Times are wall-clock; the CPU column counts every thread of the process (a software GL driver
+// draws on threads of its own). The window comes from SDL_VIDEODRIVER (offscreen by default; dummy
+// gives SDL's software renderer; x11 under Xvfb a real window) and SDL_RENDER_DRIVER.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/app/sdl/SdlCanvasScreen.h"
 #include "platform/app/sdl/SdlHost.h"
 #include "platform/app/sdl/SdlScreen.h"
 #include "platform/assets/SymbolLibrary.h"
@@ -142,6 +149,27 @@ void CachedFrameCairo(benchmark::State& state) {
     state.counters["layers"] = renderer.lastFrame().layersDrawn;
 }
 
+void CachedFrameCairoWindow(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    SdlWindow window(w, h);
+    if (!window.host->ok()) {
+        state.SkipWithError("no SDL window");
+        return;
+    }
+    BusyScene scene(window.host->stagePtr());
+    SdlCanvasScreen screen(SDL_GetRenderer(window.host->window()));
+    DisplayRenderer& renderer = window.host->renderer();
+    renderer.renderFrame(*scene.stage, screen);
+    window.finish();
+    for (auto _ : state) {
+        scene.animate();
+        renderer.renderFrame(*scene.stage, screen);
+        window.finish();
+    }
+    state.counters["layers"] = renderer.lastFrame().layersDrawn;
+    state.SetLabel(window.label());
+}
+
 void sdlFrames(benchmark::State& state, bool cold) {
     const int w = int(state.range(0)), h = int(state.range(1));
     SdlWindow window(w, h);
@@ -174,8 +202,14 @@ void FirstFrame(benchmark::State& state) {
 
 }  // namespace
 
-#define SIZES Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond)
+#define SIZES                           \
+    Args({1024, 768})                   \
+        ->Args({1920, 1080})            \
+        ->Unit(benchmark::kMillisecond) \
+        ->MeasureProcessCPUTime()       \
+        ->UseRealTime()
 BENCHMARK(StraightRedraw)->SIZES;
 BENCHMARK(FirstFrame)->SIZES;
 BENCHMARK(CachedFrameSdl)->SIZES;
 BENCHMARK(CachedFrameCairo)->SIZES;
+BENCHMARK(CachedFrameCairoWindow)->SIZES;

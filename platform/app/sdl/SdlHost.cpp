@@ -7,6 +7,7 @@
 
 #include "platform/app/StageLoop.h"
 #include "platform/app/FramePacer.h"
+#include "platform/app/sdl/SdlCanvasScreen.h"
 #include "platform/app/sdl/SdlScreen.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/render/DisplayRenderer.h"
@@ -56,7 +57,16 @@ SdlHost::SdlHost(const SdlHostOptions& o)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return;
     }
-    screen_ = std::make_unique<SdlScreen>(sdlRenderer_);
+    // SDL's software renderer blits every texture on the CPU, one by one, and cannot blend
+    // premultiplied pixels: there one cairo picture a frame costs less and blends exactly.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        canvasScreen_ = std::make_unique<SdlCanvasScreen>(sdlRenderer_);
+        screen_ = canvasScreen_.get();
+    } else {
+        textureScreen_ = std::make_unique<SdlScreen>(sdlRenderer_);
+        screen_ = textureScreen_.get();
+    }
     renderer_ = std::make_unique<DisplayRenderer>(parts_->backend);
     parts_->sound = std::make_unique<SoundManager>(std::make_shared<SdlMixerBackend>());
     parts_->pacer.setFrameRate(stage_->frameRate());
@@ -76,7 +86,9 @@ SdlHost::~SdlHost() {
     loop_.reset();
     // Textures and rasters go before the renderer that holds them, sound before SDL ends.
     renderer_.reset();
-    screen_.reset();
+    screen_ = nullptr;
+    textureScreen_.reset();
+    canvasScreen_.reset();
     parts_->sound.reset();
     SDL_DestroyRenderer(sdlRenderer_);
     SDL_DestroyWindow(window_);
@@ -159,7 +171,8 @@ void SdlHost::handle(const SDL_Event& e) {
             break;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
-            screen_->forgetTextures();
+            if (textureScreen_) textureScreen_->forgetTextures();
+            if (canvasScreen_) canvasScreen_->forgetTexture();
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {

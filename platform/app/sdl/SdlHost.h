@@ -14,7 +14,9 @@ union SDL_Event;
 namespace platform {
 
 class DisplayRenderer;
+class Screen;
 class SoundManager;
+class SdlCanvasScreen;
 class SdlScreen;
 class StageLoop;
 
@@ -33,6 +35,8 @@ struct SdlHostOptions {
 //   scripts, tweens, timers) and the picture, at the stage's frame rate.
 // - The mouse and one touch at a time both reach the stage as pointer presses, moves and releases
 //   (the stage makes the clicks), in stage pixels.
+// - The kept rasters of a frame are composed as textures by the GPU; where SDL's renderer draws
+//   in software, cairo composes them into one picture instead, which is faster there.
 // - Resizing the window resizes the stage (RESIZE); losing and regaining focus deactivate and
 //   activate it. Focus loss and quitting run the flush hook (by default every open persistent
 //   store is written), so a player who leaves loses nothing.
@@ -71,6 +75,8 @@ class SdlHost {
 
     // For what only SDL can do (an icon, a cursor).
     SDL_Window* window() const { return window_; }
+    // True when cairo composes each frame into one picture (SDL's renderer draws in software).
+    bool composesOnePicture() const { return canvasScreen_ != nullptr; }
 
   private:
     void handle(const SDL_Event& e);
@@ -82,7 +88,10 @@ class SdlHost {
     std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<SdlScreen> screen_;
+    // One of the two composes the frames; screen_ is that one.
+    std::unique_ptr<SdlScreen> textureScreen_;
+    std::unique_ptr<SdlCanvasScreen> canvasScreen_;
+    Screen* screen_ = nullptr;
     std::unique_ptr<DisplayRenderer> renderer_;
     struct Parts;
     std::unique_ptr<Parts> parts_;

@@ -10,7 +10,9 @@
 #include "platform/display/Shape.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/render/cairo/CairoLayer.h"
+#include "platform/render/cairo/StagePicture.h"
 #include "platform/sound/SoundManager.h"
+#include "tests/platform/render/RendererChecks.h"
 
 using namespace platform;
 
@@ -190,6 +192,37 @@ TEST(SdlHost, FramesRunTheClockAndDrawTheStage) {
     EXPECT_EQ(px(40, 30), 0x000080u);
     std::remove(path.c_str());
     EXPECT_FALSE(host.saveScreenshot("/nonexistent-folder/shot.png"));
+}
+
+// SDL's software renderer (the dummy driver's) composes through cairo: the window shows what the
+// cairo picture of the stage shows, turned, mirrored and translucent drawings included.
+TEST(SdlHost, WithoutAGpuTheWindowShowsTheCairoPicture) {
+    SdlHostOptions options;
+    options.width = 160;
+    options.height = 120;
+    SdlHost host(options);
+    ASSERT_TRUE(host.ok()) << host.error();
+    EXPECT_TRUE(host.composesOnePicture());
+    host.stage().setColor(0x204060);
+    for (int i = 0; i < 4; ++i) {
+        auto flag = render_checks::flag();
+        flag->setPosition(20 + 40 * i, 30 + 20 * i);
+        flag->setScale(1.5);
+        flag->setRotation(25.0 * i);
+        flag->setAlpha(1 - 0.2 * i);
+        if (i % 2) flag->setScaleX(-1.5);
+        host.stage().addChild(flag);
+    }
+    int frames = 0;
+    host.run([&] {
+        if (++frames == 3) host.requestQuit();
+    });
+    const std::string path = ::testing::TempDir() + "/sdl-host-cairo.png";
+    ASSERT_TRUE(host.saveScreenshot(path));
+    auto shot = CairoLayer::readPng(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(shot);
+    EXPECT_LT(render_checks::differingShare(*shot, *StagePicture::draw(host.stage())), 0.002);
 }
 
 TEST(SdlHost, SoundPlaysThroughTheMixer) {
