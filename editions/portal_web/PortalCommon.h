@@ -14,15 +14,11 @@ class PortalCommon {
   public:
     PortalCommon() = delete;
 
-    static constexpr const char* DEFAULT_SCHEME = "http://";
-
     // The target opens the completed address in a new window on every click. Each call adds one
     // more listener.
     static void createLink(platform::DisplayObject& target, const std::string& address);
-    // The address as it is opened: unchanged when it starts with a scheme ("https:", "market:" ...),
-    // else with "http://" in front. A host with a port ("localhost:8080") is no scheme.
+    // The address as it is opened: the engine's completeLink rule, which every edition shares.
     static std::string completeAddress(const std::string& address);
-    static bool hasScheme(const std::string& address);
 };
 
 }  // namespace portal_web

@@ -1,5 +1,7 @@
 #include "engine/util/Common.h"
 
+#include <cctype>
+
 #include <cmath>
 
 #include "engine/util/Save.h"
@@ -47,12 +49,27 @@ platform::ClipPtr Common::getClipFromName(const std::string& name) {
 
 void Common::createLink(platform::DisplayObject& target, const std::string& url,
                         std::shared_ptr<AnalyticsTracker> tracker) {
-    std::string address = url.find("://") == std::string::npos ? "http://" + url : url;
+    std::string address = completeLink(url);
     target.setButtonMode(true);
     target.addEventListener(platform::PointerEvent::CLICK, [address, tracker](platform::Event&) {
         if (tracker) tracker->trackEvent("Click Link", address);
         openLink(address);
     });
+}
+
+bool Common::hasScheme(const std::string& url) {
+    // scheme = letter *( letter / digit / "+" / "-" / "." ) ":"
+    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (std::size_t i = 1; i < url.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(url[i]);
+        if (c == ':') return i + 1 >= url.size() || !std::isdigit(static_cast<unsigned char>(url[i + 1]));
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
+std::string Common::completeLink(const std::string& url) {
+    return hasScheme(url) ? url : "http://" + url;
 }
 
 void Common::openLink(const std::string& url) {

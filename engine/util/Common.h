@@ -22,11 +22,17 @@ class Common {
     static double getDist(double x1, double y1, double x2, double y2);
 
     // Makes the target a link: a click opens the address in a new window, after sending
-    // ("Click Link", address) to the tracker when one is given. "http://" goes in front of an address
-    // that holds no "://", once, when the link is made.
+    // ("Click Link", address) to the tracker when one is given. The address is completed once, when
+    // the link is made (completeLink).
     static void createLink(platform::DisplayObject& target, const std::string& url,
                            std::shared_ptr<AnalyticsTracker> tracker = nullptr);
     static void openLink(const std::string& url);
+    // The address as a link opens it: unchanged when it starts with a scheme ("https:", "market:",
+    // "mailto:" ...), else with "http://" in front. Looking for "://" anywhere would leave an
+    // address whose query holds another address without a scheme. A host with a port
+    // ("localhost:8080") is no scheme.
+    static std::string completeLink(const std::string& url);
+    static bool hasScheme(const std::string& url);
 
     // Every whole number from min to max, both included, equally likely (held in a real).
     static double randomNumber(int min, int max);

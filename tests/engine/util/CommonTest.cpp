@@ -138,6 +138,11 @@ TEST(Common, LinksOpenTheCompletedAddressAndTellTheTrackerWhenThereIsOne) {
         {"www.maker.example/games", "http://www.maker.example/games"},
         {"https://maker.example", "https://maker.example"},
         {"market://details?id=com.maker.game", "market://details?id=com.maker.game"},
+        // An address in the query is no scheme of the link's own; a port is no scheme either.
+        {"www.maker.example/?back=https://portal.example",
+         "http://www.maker.example/?back=https://portal.example"},
+        {"localhost:8080/games", "http://localhost:8080/games"},
+        {"mailto:hello@maker.example", "mailto:hello@maker.example"},
     };
     for (const auto& c : cases) {
         for (bool tracked : {false, true}) {
