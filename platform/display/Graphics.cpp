@@ -6,14 +6,18 @@
 namespace platform {
 namespace {
 
-int segmentsFor(double length) { return std::clamp(static_cast<int>(length / 3.0), 4, 64); }
+int segmentsFor(double length) {
+    return std::clamp(static_cast<int>(length / 3.0), 4, 64);
+}
 
-double distanceToSegment(const Point& p, const Point& a, const Point& b) {
+// Squared, so that the many stroke tests of a pick need no square root.
+double squaredDistanceToSegment(const Point& p, const Point& a, const Point& b) {
     Point ab = b - a;
     double len2 = ab.x * ab.x + ab.y * ab.y;
     double t = len2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2 : 0;
     t = std::clamp(t, 0.0, 1.0);
-    return Point::distance(p, a + ab * t);
+    Point d = p - (a + ab * t);
+    return d.x * d.x + d.y * d.y;
 }
 
 // Even-odd or non-zero inside test over all contours of a path.
@@ -76,7 +80,8 @@ void Graphics::endFill() {
     open_ = false;
 }
 
-void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, bool roundCaps, bool roundJoins) {
+void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, bool roundCaps,
+                         bool roundJoins) {
     if (thickness > 0 && std::isfinite(thickness))
         stroke_ = Stroke{thickness, color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0), roundCaps, roundJoins};
     else
@@ -163,7 +168,9 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
     closePath();
 }
 
-void Graphics::drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+void Graphics::drawCircle(double x, double y, double radius) {
+    drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
+}
 
 void Graphics::drawPolygon(const std::vector<Point>& points) {
     if (points.empty()) return;
@@ -260,14 +267,16 @@ bool Graphics::hitTest(const Point& p) const {
     for (const auto& path : paths()) {
         if (path.fill && insideContours(path.contours, p, path.nonZero)) return true;
         if (path.stroke) {
-            double half = path.stroke->thickness / 2;
+            const double half = path.stroke->thickness / 2;
+            const double half2 = half * half;
             for (std::size_t ci = 0; ci < path.contours.size(); ++ci) {
                 const auto& c = path.contours[ci];
                 for (std::size_t i = 1; i < c.size(); ++i)
-                    if (distanceToSegment(p, c[i - 1], c[i]) <= half) return true;
-                if (path.contourClosed[ci] && c.size() > 2 && distanceToSegment(p, c.back(), c.front()) <= half)
+                    if (squaredDistanceToSegment(p, c[i - 1], c[i]) <= half2) return true;
+                if (path.contourClosed[ci] && c.size() > 2 &&
+                    squaredDistanceToSegment(p, c.back(), c.front()) <= half2)
                     return true;
-                if (c.size() == 1 && Point::distance(p, c[0]) <= half) return true;
+                if (c.size() == 1 && squaredDistanceToSegment(p, c[0], c[0]) <= half2) return true;
             }
         }
     }
