@@ -228,16 +228,18 @@ std::optional<platform::Point> Player::reachablePoint(const platform::DisplayObj
     b = b.intersection(view);
     if (b.isEmpty()) return std::nullopt;
     const double step = std::max(1.0, std::min(b.width, b.height) / 24);
+    auto* asContainer = dynamic_cast<platform::Container*>(object.get());
     std::vector<platform::Point> hits;
     for (double y = b.y + step / 2; y < b.bottom(); y += step)
         for (double x = b.x + step / 2; x < b.right(); x += step) {
+            // Where the object draws nothing no tap can reach it, and its own shape is far cheaper
+            // to ask than a pick through the whole stage.
+            if (!object->hitTestPoint(x, y, true)) continue;
             auto* target = stage.targetAt(x, y);
-            auto* asContainer = dynamic_cast<platform::Container*>(object.get());
             bool reaches = target == object.get() || (asContainer && asContainer->contains(target));
             // A clip that lets taps through is reached where it is drawn and nothing of the
             // interface lies above it.
-            if (!reaches && passThrough)
-                reaches = object->hitTestPoint(x, y, true) && !coveredByInterface(target);
+            if (!reaches && passThrough) reaches = !coveredByInterface(target);
             if (reaches) hits.push_back({x, y});
         }
     if (hits.empty()) return std::nullopt;
