@@ -72,7 +72,9 @@ void Main::onMouseUp(platform::Event& e) {
     }
     const double px = T::VersionType::usesStageCoordinates() ? pe->stageX : mouseX();
     const double py = T::VersionType::usesStageCoordinates() ? pe->stageY : mouseY();
-    if ((inventory && inventory->hitTestPoint(px, py, true)) ||
+    // The release that ends a drag belongs to the bar, also where the dragged item's drawing leaves
+    // the pointer bare.
+    if ((inventory && (inventory->itemBeingDragged() || inventory->hitTestPoint(px, py, true))) ||
         (settings && settings->hitTestPoint(px, py, true))) {
         finish();
         return;

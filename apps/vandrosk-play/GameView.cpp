@@ -11,6 +11,7 @@
 #include "engine/scene/SceneItem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/speech/SpeechManager.h"
+#include "platform/time/Tween.h"
 
 namespace play {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int DRAG_STEPS = 12;
 constexpr int VIEW_TRIES = 12;
+// Frames enough for the bar to come to rest after a scroll (its snap takes half a second).
+constexpr int SETTLE_FRAMES = 60;
 
 platform::Point middle(const platform::Rectangle& r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
@@ -145,12 +148,24 @@ Player::Result Player::dragItem(const std::string& itemName, const std::string& 
     game_.tick();
     auto to = targetPoint();
     if (target && !to) {
-        // Holding the item over the bar's ends scrolls it until the other item shows.
+        // Holding the item over the bar's ends scrolls it until the other item shows. A press on
+        // an item half under a scroll button has already set the bar scrolling its own way, and
+        // only leaving the bar stops that; so does the item showing, or the drop would chase it.
+        const double awayX = stage.stageWidth() / 2.0, awayY = stage.stageHeight() / 2.0;
+        auto stepAway = [&]() {
+            stage.pointerMove(awayX, awayY);
+            game_.tick();
+            auto& tweens = game_.clock.service<platform::TweenEngine>();
+            for (int i = 0; i < SETTLE_FRAMES && tweens.size() > 0; ++i) game_.tick();
+        };
+        stepAway();
         for (int i = 0; i < 200 && !to; ++i) {
             auto b = target->getBounds(&stage);
             const double edgeX = b.x < stage.stageWidth() / 2.0 ? 4 : stage.stageWidth() - 4;
             stage.pointerMove(edgeX, from.y);
             game_.tick();
+            if (!targetPoint()) continue;
+            stepAway();
             to = targetPoint();
         }
     }

@@ -63,6 +63,32 @@ TEST(Drops, AUseThatWalksAppliesItsPreActionAtTheDropAndTheRestOnArrival) {
     EXPECT_EQ(p.lineShown(), "Crunchy!");
 }
 
+TEST(Drops, TheReleaseOfADropIsNoTapEvenWhereTheItemLeavesThePointerBare) {
+    Holding p;
+    p.main->applyResults("x", "x", {c::exitTo(E::SceneID::INN, "Exit_Village")});
+    p.settle();
+    // He stands at the barkeeper already, so a tap there would make him talk at once.
+    p.tapObject(E::CharacterName::BARKEEPER);
+    p.settle();
+    p.dismissLines();
+    p.settle();
+    // An item drawn beside the point where the pointer holds it (a curved banana, say): the
+    // pointer lets go over the barkeeper, and so does the drawing.
+    auto apple = p.main->inventory->getInventoryItemFromName("Apple");
+    ASSERT_GT(apple->numChildren(), 0);
+    auto drawing = apple->getChildAt(0);
+    drawing->setScaleX(0.3);
+    drawing->setScaleY(0.3);
+    drawing->setX(30);
+    const auto held = apple->localToGlobal({0, 0});
+    ASSERT_FALSE(drawing->hitTestPoint(held.x, held.y, true)) << "the item is held where it is bare";
+    auto b = p.object(E::CharacterName::BARKEEPER)->itemClip->getBounds(p.host.stage.get());
+    p.drag("Apple", b.x + b.width / 2 - 15, b.y + b.height / 2);
+    EXPECT_FALSE(p.owns("Apple")) << "the drop was taken";
+    p.untilLine();
+    EXPECT_EQ(p.lineShown(), "Crunchy!");
+}
+
 TEST(Drops, RefusalsDescriptionsAndNothing) {
     Holding p;
     // On the hero: he describes the item, and nothing is counted.

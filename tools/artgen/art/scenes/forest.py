@@ -288,13 +288,15 @@ def stump(s):
         if kind == "gone":
             return apple(6)
         return []
-    kids = [kit.hit_area(-70, -150, 140, 90)] + kit.by_frames(tl.poses, draw)
+    # The stump's top and its holes belong to the worm's clip, so that an apple dropped on the
+    # stump reaches the worm even while nobody is home.
+    top = [ellipse(0, -72, 56, 14, "#d9b07a", st.INK, 3), ellipse(0, -72, 34, 8, None, kit.BARK, 2),
+           ellipse(-40, -70, 9, 5, "#2a1a10", None), ellipse(40, -70, 9, 5, "#2a1a10", None)]
+    kids = [kit.hit_area(-70, -150, 140, 90), S(top)] + kit.by_frames(tl.poses, draw)
     kids += [stand(-130, 20), stand(130, 20, 2), shimmer(0, -90)]
     worm_sym = s.sym("Worm", kids, frames=tl.frames, labels=tl.labels, stopped=True,
                      comment="the worm: left, right, away, and the apple it cannot resist")
     wood = [kit.shadow(0, 0, 80, 12), path("M -64 0 L -56 -70 Q 0 -86 56 -70 L 64 0 Q 0 12 -64 0 Z", kit.BARK, st.INK, 3),
-            ellipse(0, -72, 56, 14, "#d9b07a", st.INK, 3), ellipse(0, -72, 34, 8, None, kit.BARK, 2),
-            ellipse(-40, -70, 9, 5, "#2a1a10", None), ellipse(40, -70, 9, 5, "#2a1a10", None),
             path("M -64 0 Q -80 6 -90 14 M 64 0 Q 82 4 90 14", None, st.INK, 3)]
     s.put(I(s.sym("TreeStump", [S(wood), I(worm_sym, "item_Worm")]), "decor_TreeStump", 1430, 566))
 
