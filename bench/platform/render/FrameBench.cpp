@@ -149,28 +149,9 @@ void CachedFrameCairo(benchmark::State& state) {
     state.counters["layers"] = renderer.lastFrame().layersDrawn;
 }
 
-void CachedFrameCairoWindow(benchmark::State& state) {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    SdlWindow window(w, h);
-    if (!window.host->ok()) {
-        state.SkipWithError("no SDL window");
-        return;
-    }
-    BusyScene scene(window.host->stagePtr());
-    SdlCanvasScreen screen(SDL_GetRenderer(window.host->window()));
-    DisplayRenderer& renderer = window.host->renderer();
-    renderer.renderFrame(*scene.stage, screen);
-    window.finish();
-    for (auto _ : state) {
-        scene.animate();
-        renderer.renderFrame(*scene.stage, screen);
-        window.finish();
-    }
-    state.counters["layers"] = renderer.lastFrame().layersDrawn;
-    state.SetLabel(window.label());
-}
+enum class Compose { Textures, ColdTextures, OnePicture };
 
-void sdlFrames(benchmark::State& state, bool cold) {
+void sdlFrames(benchmark::State& state, Compose how) {
     const int w = int(state.range(0)), h = int(state.range(1));
     SdlWindow window(w, h);
     if (!window.host->ok()) {
@@ -178,26 +159,38 @@ void sdlFrames(benchmark::State& state, bool cold) {
         return;
     }
     BusyScene scene(window.host->stagePtr());
-    SdlScreen screen(SDL_GetRenderer(window.host->window()));
+    SDL_Renderer* sdl = SDL_GetRenderer(window.host->window());
+    std::unique_ptr<Screen> screen;
+    std::string label = window.label();
+    if (how == Compose::OnePicture) {
+        screen = std::make_unique<SdlCanvasScreen>(sdl);
+    } else {
+        auto textures = std::make_unique<SdlScreen>(sdl);
+        label += textures->premultipliedBlending() ? " premultiplied" : " straight alpha";
+        screen = std::move(textures);
+    }
     DisplayRenderer& renderer = window.host->renderer();
-    renderer.renderFrame(*scene.stage, screen);
+    renderer.renderFrame(*scene.stage, *screen);
     window.finish();
     for (auto _ : state) {
         scene.animate();
-        if (cold) renderer.clearCache();
-        renderer.renderFrame(*scene.stage, screen);
+        if (how == Compose::ColdTextures) renderer.clearCache();
+        renderer.renderFrame(*scene.stage, *screen);
         window.finish();
     }
     state.counters["layers"] = renderer.lastFrame().layersDrawn;
     state.counters["rasters made"] = renderer.lastFrame().rastersMade;
-    state.SetLabel(window.label() + (screen.premultipliedBlending() ? " premultiplied" : " straight alpha"));
+    state.SetLabel(label);
 }
 
 void CachedFrameSdl(benchmark::State& state) {
-    sdlFrames(state, false);
+    sdlFrames(state, Compose::Textures);
 }
 void FirstFrame(benchmark::State& state) {
-    sdlFrames(state, true);
+    sdlFrames(state, Compose::ColdTextures);
+}
+void CachedFrameCairoWindow(benchmark::State& state) {
+    sdlFrames(state, Compose::OnePicture);
 }
 
 }  // namespace
