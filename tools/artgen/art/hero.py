@@ -89,7 +89,14 @@ def head():
     ]
 
 
-def eyes(squint=False):
+def eyes(squint=False, shut=False):
+    if shut:  # a blink: lids down, brows where they are
+        return [
+            path("M 0 -244 Q 6 -240 12 -244", None, st.INK, 3),
+            path("M 20 -244 Q 26 -240 32 -244", None, st.INK, 3),
+            line([(0, -257), (12, -258)], st.INK, 3),
+            line([(20, -258), (32, -256)], st.INK, 3),
+        ]
     if squint:
         return [
             line([(0, -243), (12, -245)], st.INK, 3.5),
@@ -106,6 +113,12 @@ def eyes(squint=False):
         line([(20, -258), (32, -256)], st.INK, 3),
     ]
 
+
+# His open eyes blink at the end of their 60 frames; each pass starts at a random frame, so the
+# blinks come at uneven times.
+BLINKING_EYES = "Skellan_Side_Head_Face_01_Normal_BITMAP_66"
+BLINK_FRAMES = 60
+BLINK_SHUT = 3
 
 MOUTHS = figures.mouths(25, -216)
 TALK_CYCLE = figures.TALK_CYCLE
@@ -126,7 +139,7 @@ def parts_children(mouth_by_frame, squint_frames=()):
     total = len(mouth_by_frame)
     squint = set(squint_frames)
     for f, is_squint in figures.runs([i + 1 in squint for i in range(total)]):
-        kids.append(S(eyes(is_squint), frames=f))
+        kids.append(S(eyes(True), frames=f) if is_squint else I(BLINKING_EYES, frames=f))
     for f, kind in figures.runs(mouth_by_frame):
         kids.append(S(MOUTHS[kind], frames=f))
     kids.append(S(eyepatch(), name="eyepatch", visible=False))
@@ -148,6 +161,10 @@ def animated(symbol_name, name, x, y, prop, track):
 
 
 def build(lib):
+    open_for = BLINK_FRAMES - BLINK_SHUT
+    lib.add(FILE, BLINKING_EYES, symbol([S(eyes(), frames=[1, open_for]),
+                                         S(eyes(shut=True), frames=[open_for + 1, BLINK_FRAMES])],
+                                        frames=BLINK_FRAMES, comment="his open eyes; a blink at the end"))
     lib.add(FILE, "Skellan_Leg_Front", symbol([S(leg(TROUSERS, BOOT))]))
     lib.add(FILE, "Skellan_Leg_Back", symbol([S(leg(TROUSERS_BACK, BOOT_DARK))]))
     lib.add(FILE, "Skellan_Arm_Front", symbol([S(arm(SHIRT, st.SKIN))]))
