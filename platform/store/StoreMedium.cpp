@@ -62,7 +62,7 @@ FileStoreMedium::FileStoreMedium(std::string folder) : folder_(std::move(folder)
 }
 
 std::string FileStoreMedium::defaultFolder() {
-    // The base directory spec: XDG_DATA_HOME counts only when it is an absolute path.
+    // The XDG base directory rules: XDG_DATA_HOME counts only when it is an absolute path.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/vandrosk";
     const char* home = std::getenv("HOME");

@@ -45,11 +45,11 @@ struct Found {
     std::string error;
 };
 
-int frameOf(const platform::Timeline& tl, const std::string& spec) {
-    if (!spec.empty() && std::all_of(spec.begin(), spec.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::stoi(spec);
+int frameOf(const platform::Timeline& tl, const std::string& frameRef) {
+    if (!frameRef.empty() && std::all_of(frameRef.begin(), frameRef.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::stoi(frameRef);
     for (const auto& l : tl.labels)
-        if (l.name == spec) return l.frame;
+        if (l.name == frameRef) return l.frame;
     return 0;
 }
 
@@ -59,10 +59,10 @@ Found resolve(platform::SymbolLibrary& library, const std::string& symbol, const
     platform::TimelinePtr tl = library.timeline(symbol);
     std::string walked;
     for (const std::string& rawStep : split(path)) {
-        std::string name = rawStep, spec;
+        std::string name = rawStep, frameRef;
         if (auto at = rawStep.find('@'); at != std::string::npos) {
             name = rawStep.substr(0, at);
-            spec = rawStep.substr(at + 1);
+            frameRef = rawStep.substr(at + 1);
         }
         std::string here = walked.empty() ? "" : " in " + walked;
         if (!tl) {
@@ -70,10 +70,10 @@ Found resolve(platform::SymbolLibrary& library, const std::string& symbol, const
             return found;
         }
         int frame = 0;
-        if (!spec.empty()) {
-            frame = frameOf(*tl, spec);
+        if (!frameRef.empty()) {
+            frame = frameOf(*tl, frameRef);
             if (frame < 1 || frame > tl->totalFrames) {
-                found.error = "no frame " + inQuotes(spec) + here;
+                found.error = "no frame " + inQuotes(frameRef) + here;
                 return found;
             }
         }
@@ -85,7 +85,7 @@ Found resolve(platform::SymbolLibrary& library, const std::string& symbol, const
             }
         if (!match) {
             found.error =
-                "no child " + inQuotes(name) + here + (spec.empty() ? "" : " on frame " + inQuotes(spec));
+                "no child " + inQuotes(name) + here + (frameRef.empty() ? "" : " on frame " + inQuotes(frameRef));
             return found;
         }
         found.placement = match;
