@@ -132,8 +132,13 @@ void Main::stopAnims(platform::Clip& clip) {
         if (auto c = std::dynamic_pointer_cast<platform::Clip>(child)) stopAnims(*c);
 }
 
+const platform::HostInfo& Main::getMainLoaderInfo() {
+    // The host hands the game one loading record, whether a preloader came first or not.
+    return platform::HostInfo::current();
+}
+
 void Main::afterSplash() {
-    const auto& host = platform::HostInfo::current();
+    const auto& host = getMainLoaderInfo();
     if (engine::Orvanel::loadedFromPortal(host.loaderUrl)) {
         // The client calls back exactly once, connected or not, so start-up never stalls here.
         engine::Orvanel::connectToOrva([this]() { setup(); }, stage_, host.parameters);
@@ -152,13 +157,11 @@ void Main::layOutDialog(platform::DisplayObject& dialog) {
     }
 }
 
-void Main::showMessage(const std::string& text) {
-    // A short banner drawn by the code, above everything of the driver; it goes by itself.
-    if (message) removeChild(message);
-    message = std::make_shared<platform::Container>();
-    message->setName("message");
-    message->setMouseEnabled(false);
-    message->setMouseChildren(false);
+std::shared_ptr<platform::Container> Main::makeBanner(const std::string& text) {
+    auto banner = std::make_shared<platform::Container>();
+    banner->setName("message");
+    banner->setMouseEnabled(false);
+    banner->setMouseChildren(false);
     auto field = std::make_shared<platform::TextField>();
     field->setSize(18);
     field->setBold(true);
@@ -169,11 +172,18 @@ void Main::showMessage(const std::string& text) {
     field->setText(text);
     const double w = 580, h = field->textHeight() + 20;
     field->setPosition(-w / 2 + 10, 8);
-    auto& g = message->graphics();
+    auto& g = banner->graphics();
     g.beginFill(0x602020, 0.92);
     g.drawRoundRect(-w / 2, 0, w, h, 16);
     g.endFill();
-    message->addChild(field);
+    banner->addChild(field);
+    return banner;
+}
+
+void Main::showMessage(const std::string& text) {
+    // A short banner drawn by the code, above everything of the driver; it goes by itself.
+    if (message) removeChild(message);
+    message = makeBanner(text);
     addChild(message);
     layOutDialog(*message);
     messageTimer_.kill();

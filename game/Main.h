@@ -12,6 +12,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 #include "platform/events/Event.h"
+#include "platform/host/HostInfo.h"
 #include "platform/time/Tween.h"
 
 namespace platform {
@@ -145,6 +146,8 @@ class Main : public platform::Container {
     virtual void beforeSplash() {}
     virtual void showSplash();
     virtual void afterSplash();
+    // Where the game was loaded from, and its start-up parameters.
+    static const platform::HostInfo& getMainLoaderInfo();
     // The parts of setup that differ: purchases and the extra buttons of each screen.
     virtual void setupPurchases();
     virtual void wireTitleExtras();
@@ -163,6 +166,8 @@ class Main : public platform::Container {
 
     // --- settings panel and screens ---
     void toggleSettings();
+    // A tween's completion that shows or hides an object.
+    static void setVisible(platform::DisplayObject& object, bool visible = true);
     void clickHelp();
     void toggleHints();
     void toggleEffectsMute(platform::DisplayObject* button);
@@ -179,6 +184,11 @@ class Main : public platform::Container {
     void removeDialog(const platform::DisplayObjectPtr& dialog);
     void showMessage(const std::string& text);
 
+  public:
+    // The banner showMessage puts up: the text in white on dark red, centred on x 0, top at y 0.
+    static std::shared_ptr<platform::Container> makeBanner(const std::string& text);
+
+  protected:
     // --- donations ---
     void onClickDonate();
     void closeDonate(bool byClick = false);
@@ -187,6 +197,14 @@ class Main : public platform::Container {
     void purchaseEnd(platform::Event& e);
     void productsFailed(platform::Event& e);
     void showError(const std::string& err);
+    // The three price buttons: each buys its own product.
+    void clickDonate1();
+    void clickDonate2();
+    void clickDonate3();
+    void clickDonate(int k);
+    // A pressed price button shows frame 2, a released one frame 1.
+    void overBtn(platform::Event& e);
+    void offBtn(platform::Event& e);
 
     // --- games ---
     void initInventory();

@@ -91,16 +91,33 @@ void Main::onGotProducts(platform::Event& e) {
         setText(button, "donationAmount", product->value("priceString", ""));
         if (auto loading = button->getChildByName("loading")) loading->setVisible(false);
         button->setButtonMode(true);
-        platform::Clip* raw = button.get();
-        button->addEventListener(platform::PointerEvent::DOWN,
-                                 [raw](platform::Event&) { raw->gotoAndStop(2); });
-        button->addEventListener(platform::PointerEvent::UP,
-                                 [raw](platform::Event&) { raw->gotoAndStop(1); });
-        button->addEventListener(platform::PointerEvent::CLICK, [this, id](platform::Event&) {
-            playClickSound();
-            if (iap) iap->makePurchase(id);
-        });
+        button->addEventListener(platform::PointerEvent::DOWN, [this](platform::Event& e) { overBtn(e); });
+        button->addEventListener(platform::PointerEvent::UP, [this](platform::Event& e) { offBtn(e); });
+        void (Main::*const clicks[])() = {&Main::clickDonate1, &Main::clickDonate2, &Main::clickDonate3};
+        button->addEventListener(platform::PointerEvent::CLICK,
+                                 [this, click = clicks[k - 1]](platform::Event&) { (this->*click)(); });
     }
+}
+
+void Main::clickDonate1() {
+    clickDonate(1);
+}
+void Main::clickDonate2() {
+    clickDonate(2);
+}
+void Main::clickDonate3() {
+    clickDonate(3);
+}
+void Main::clickDonate(int k) {
+    playClickSound();
+    if (iap) iap->makePurchase(IAP::PRODUCT_IDS()[k - 1]);
+}
+
+void Main::overBtn(platform::Event& e) {
+    if (auto button = dynamic_cast<platform::Clip*>(e.currentTarget())) button->gotoAndStop(2);
+}
+void Main::offBtn(platform::Event& e) {
+    if (auto button = dynamic_cast<platform::Clip*>(e.currentTarget())) button->gotoAndStop(1);
 }
 
 void Main::onPurchased(platform::Event&) {

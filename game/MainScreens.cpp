@@ -150,6 +150,10 @@ void Main::checkForSave() {
         Common::updateBrightness(Save::flag("saveExists") ? 0 : -100, *b);
 }
 
+void Main::setVisible(platform::DisplayObject& object, bool visible) {
+    object.setVisible(visible);
+}
+
 void Main::toggleSettings() {
     if (endingRunning || !settings) return;
     Common::playSound(engine::SoundInfo("SettingsToggle_Sound", 1));
@@ -167,7 +171,7 @@ void Main::toggleSettings() {
             std::weak_ptr<platform::DisplayObject> weak = expand;
             platform::Tween::to(expand, SETTINGS_SECONDS, {{platform::Prop::Y, EXPAND_CLOSED_Y}},
                                 platform::TweenOptions().ease(platform::Ease::Linear).onComplete([weak]() {
-                                    if (auto e = weak.lock()) e->setVisible(false);
+                                    if (auto e = weak.lock()) setVisible(*e, false);
                                 }));
         }
         if (button)

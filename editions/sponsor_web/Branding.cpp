@@ -56,13 +56,13 @@ void Branding::showSplash(platform::Stage*, std::function<void()>, const std::ve
 void Branding::setAsSponsorButton(platform::Clip& clip, bool showFrame) {
     if (showFrame) clip.gotoAndStop(siteString);
     if (siteString == YARVO) return;
-    clip.addEventListener(platform::PointerEvent::CLICK, [this](platform::Event&) { onClickSponsor(); });
+    clip.addEventListener(platform::PointerEvent::CLICK, [this](platform::Event& e) { clickSponsor(e); });
     setAsButton(clip);
 }
 
 void Branding::setAsNameButton(platform::DisplayObject& button) {
     if (siteString == YARVO) return;
-    button.addEventListener(platform::PointerEvent::CLICK, [this](platform::Event&) { onClickSponsor(); });
+    button.addEventListener(platform::PointerEvent::CLICK, [this](platform::Event& e) { clickMoreGames(e); });
 }
 
 void Branding::setAsMoreGamesButton(platform::Clip& clip) {
@@ -74,12 +74,20 @@ void Branding::setAsMoreGamesButton(platform::Clip& clip) {
         clip.gotoAndStop(VELBRIC);
     else
         clip.gotoAndStop(1);
-    clip.addEventListener(platform::PointerEvent::CLICK, [this](platform::Event&) { onClickSponsor(); });
+    clip.addEventListener(platform::PointerEvent::CLICK, [this](platform::Event& e) { clickMoreGames(e); });
 }
 
 void Branding::setAsButton(platform::DisplayObject& clip) {
-    // The hand cursor shows while the pointer is over it.
+    // Button mode is the hand cursor over the clip and the automatic one off it.
     clip.setButtonMode(true);
+}
+
+void Branding::clickSponsor(platform::Event&) {
+    onClickSponsor();
+}
+
+void Branding::clickMoreGames(platform::Event&) {
+    onClickSponsor();
 }
 
 void Branding::onClickSponsor() {

@@ -14,6 +14,7 @@ class OrvanelModule;
 namespace platform {
 class Clip;
 class DisplayObject;
+class Event;
 class Stage;
 }  // namespace platform
 
@@ -56,6 +57,9 @@ class Branding {
     void setAsButton(platform::DisplayObject& clip);
     // Opens the sponsor's link as it stands, in a new window, with no analytics event.
     void onClickSponsor();
+    // The clicks of the sponsor, name and more-games buttons: both open the sponsor's link.
+    void clickSponsor(platform::Event& e);
+    void clickMoreGames(platform::Event& e);
     // Only while connected to the statistics portal, which nothing in this edition does.
     void submitOrvaStat(const std::string& name, double value);
 
@@ -71,8 +75,12 @@ class Branding {
     bool onPell = false;
     bool toConnectToPell = false;
     bool pellConnected = false;
+    // The sponsor portal's interface object: nothing in this edition makes one.
+    std::shared_ptr<void> pmi;
 
   private:
+    // The sponsor's own splash clip: this edition never shows one.
+    std::shared_ptr<platform::Clip> splash;
     std::string defaultKey_;
 };
 

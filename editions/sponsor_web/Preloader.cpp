@@ -34,6 +34,17 @@ Preloader::Preloader() : mainClass("Main") {
 
 Preloader::~Preloader() = default;
 
+const platform::HostInfo& Preloader::getMainLoaderInfo() {
+    return platform::HostInfo::current();
+}
+
+void Preloader::showProblem(const std::string& text) {
+    if (auto old = getChildByName("message")) removeChild(old);
+    auto banner = game::Main::makeBanner(text);
+    banner->setPosition(stage() ? stage()->stageWidth() / 2 : 0, stage() ? stage()->stageHeight() / 2 : 0);
+    addChild(banner);
+}
+
 // Real time, not frames: the ad is shown for five seconds however slowly the page draws.
 double Preloader::now() {
     return platform::WallClock::nowMs();
@@ -46,7 +57,7 @@ void Preloader::createCustomDisplay() {
     preloaderScreen->setScale(scale);
 
     branding_ = std::make_unique<Branding>(MAIN_BRANDING_STRING, std::vector<Branding::HostRule>{},
-                                           platform::HostInfo::current());
+                                           getMainLoaderInfo());
     startTime = now();
 
     ad_ = std::make_shared<DisplayAd>(SponsorLinks::AD_CONTENT_SPOT);
@@ -70,6 +81,14 @@ void Preloader::createCustomDisplay() {
 void Preloader::loading() {
     if (!preloaderScreen) return;
     const platform::LoadProgress p = platform::LoadProgress::current();
+    if (!p.failure.empty()) {
+        // The rest of the game will not arrive: waiting on would only show a bar that never fills.
+        removeEventListener(loadingListener_);
+        loadingListener_ = 0;
+        platform::DebugOutput::write("The game's files could not be loaded: " + p.failure);
+        showProblem(LOAD_FAILED_TEXT);
+        return;
+    }
     // Nothing to load counts as all of it loaded.
     const bool loaded = p.bytesLoaded >= p.bytesTotal;
     const double loadPercent = p.bytesTotal > 0
@@ -101,6 +120,7 @@ void Preloader::startGame() {
     driver_ = platform::ClassRegistry::global().create<platform::DisplayObject>(mainClass);
     if (!driver_) {
         platform::DebugOutput::write("The game cannot start: no class \"" + mainClass + "\" is known.");
+        showProblem(NO_DRIVER_TEXT);
         return;
     }
     if (auto* main = dynamic_cast<game::Main*>(driver_.get())) main->branding = branding_->getSponsorString();

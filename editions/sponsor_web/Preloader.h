@@ -8,6 +8,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/host/HostInfo.h"
 
 namespace sponsor_web {
 
@@ -25,6 +26,9 @@ class Preloader : public platform::Container {
     static constexpr const char* SCREEN_SYMBOL = "Screen_Preloader";
     static constexpr const char* MAIN_BRANDING_STRING = "Pellmark";
     static constexpr double MINIMUM_MS = 5000;
+    static constexpr const char* LOAD_FAILED_TEXT =
+        "The game could not be loaded completely. Please check your connection and reload the page.";
+    static constexpr const char* NO_DRIVER_TEXT = "The game cannot start. Please reload the page.";
 
     // The loading progress is the platform's (natively and headless the file is all there).
     Preloader();
@@ -48,6 +52,10 @@ class Preloader : public platform::Container {
     void createCustomDisplay();
     void loading();
     void startGame();
+    // Where the page was loaded from, and its start-up parameters.
+    static const platform::HostInfo& getMainLoaderInfo();
+    // A message over the screen, for what the player can only mend by reloading.
+    void showProblem(const std::string& text);
     static double now();
 
     std::unique_ptr<Branding> branding_;

@@ -341,10 +341,10 @@ void ContentTables::buildHarbourAndShip() {
                      {says(ME, "Sleeping like a baby. A baby with four hundred teeth.")}),
             })
             .byDefault({conversation({
-                line(CN::SHARK, "Hungry. Nibbles hungry."),
+                line(CN::SHARK, "Hungry. " + std::string(CN::SHARK) + " hungry."),
                 line(ME, "Don't look at me like that."),
-                line(CN::SHARK, "Nibbles want fish. Or fingers."),
-                line(CAPTAIN, "Don't mind Nibbles. He guards my hot sauce."),
+                line(CN::SHARK, std::string(CN::SHARK) + " want fish. Or fingers."),
+                line(CAPTAIN, "Don't mind " + std::string(CN::SHARK) + ". He guards my hot sauce."),
                 line(CN::SHARK, "Fish! Fish fish fish!"),
                 line(CAPTAIN, "And nobody feeds him. There's a sign."),
             })}));

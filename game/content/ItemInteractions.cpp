@@ -120,9 +120,9 @@ void ContentTables::buildItemInteractions() {
     rows.push_back(use("DruggedFish", CN::SHARK, REMOVES_THE_ITEM,
                        {state("HotSauce", "CanCollect"), sound("SharkEat_Sound", 1.4),
                         animate("SharkAnims", "eating", "sleeping", {soundAt("SharkSleep_Sound", 40, 0.5)},
-                                then({says(CAPTAIN,
-                                           "Who fed Nibbles? The sign says DO NOT FEED THE SHARK! Does "
-                                           "nobody read any more?")}))}));
+                                then({says(CAPTAIN, "Who fed " + std::string(CN::SHARK) +
+                                                        "? The sign says DO NOT FEED THE SHARK! Does "
+                                                        "nobody read any more?")}))}));
     rows.push_back(use(
         "Lure", CN::FISHMONGER, REMOVES_THE_ITEM,
         {idle(CN::FISHMONGER, "idleLure"), talk(CN::FISHMONGER, "talkingLure"), state("Fish", "CanCollect"),
@@ -426,11 +426,12 @@ void ContentTables::buildItemInteractions() {
                        {says(ME, "It won't stay on my face without something to tie it on.")}));
     rows.push_back(use("Eyepatch", CN::MUFFIN_PIRATE, WALKS,
                        {says(CN::MUFFIN_PIRATE, "Don't wave it at me. Wear it, like a proper pirate.")}));
-    rows.push_back(use("SleepingPills", CN::SHARK, WALKS,
-                       {conversation({
-                           line(ME, "Here, sharky. Tasty pills."),
-                           line(CN::SHARK, "Nibbles not stupid. Nibbles only eat fish."),
-                       })}));
+    rows.push_back(
+        use("SleepingPills", CN::SHARK, WALKS,
+            {conversation({
+                line(ME, "Here, sharky. Tasty pills."),
+                line(CN::SHARK, std::string(CN::SHARK) + " not stupid. " + CN::SHARK + " only eat fish."),
+            })}));
     rows.push_back(use("LargeEgg", CN::WIZARD, WALKS,
                        {says(ME, "It's big enough. Any bigger and I couldn't carry it.")}));
     rows.push_back(use("ChickenEgg", GORVASH, WALKS,
@@ -438,8 +439,8 @@ void ContentTables::buildItemInteractions() {
     rows.push_back(
         use("LargeEgg", GORVASH, WALKS,
             {says(GORVASH, "Big, yes, but no dragon's egg. Dragon eggs are far more colourful.")}));
-    rows.push_back(
-        use("Fish", CN::SHARK, NO_WALK, {says(ME, "A plain fish? He'd have my arm off along with it.")}));
+    rows.push_back(use("Fish", CN::SHARK, NO_WALK,
+                       {says(ME, "I can't reach into the tank. Not with my arm still attached.")}));
     rows.push_back(use(ME, "Feather", WALKS, {says(ME, "Hee! That tickles. Stop it.")}));
     rows.push_back(use("Coffee", "Kettle", NO_WALK, {says(ME, "I've made my coffee. One mug is plenty.")}));
     rows.push_back(use("Scissors", CN::SKELLAN_LADY, WALKS,

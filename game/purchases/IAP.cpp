@@ -20,7 +20,7 @@ nlohmann::json toJson(const BillingPurchase& p) {
 }
 }  // namespace
 
-const std::string& IAP::publicKey() {
+const std::string& IAP::GOOGLE_PLAY_INAPP_BILLING_KEY() {
     static const std::string key = VANDROSK_BILLING_PUBLIC_KEY;
     return key;
 }
@@ -75,20 +75,20 @@ void IAP::startListeners() {
         if (!service || !service->isSupported()) return;
         if (service_) destroy();
         service_ = service;
-        subscribe(BillingEvent::SETUP_SUCCESS, &IAP::setupSuccess);
-        subscribe(BillingEvent::SETUP_FAILURE, &IAP::ignore);
-        subscribe(BillingEvent::PRODUCTS_LOADED, &IAP::productsLoaded);
-        subscribe(BillingEvent::PRODUCTS_FAILED, &IAP::productsFailed);
-        subscribe(BillingEvent::PRODUCT_INVALID, &IAP::ignore);
-        subscribe(BillingEvent::PURCHASE_SUCCESS, &IAP::purchaseSuccess);
-        subscribe(BillingEvent::PURCHASE_RESTORED, &IAP::purchaseRestored);
-        subscribe(BillingEvent::PURCHASE_CANCELLED, &IAP::purchaseCancelled);
-        subscribe(BillingEvent::PURCHASE_FAILED, &IAP::purchaseFailed);
-        subscribe(BillingEvent::RESTORE_SUCCESS, &IAP::ignore);
-        subscribe(BillingEvent::RESTORE_FAILED, &IAP::ignore);
-        subscribe(BillingEvent::CONSUME_SUCCESS, &IAP::ignore);
-        subscribe(BillingEvent::CONSUME_FAILED, &IAP::ignore);
-        service_->setup(publicKey());
+        subscribe(BillingEvent::SETUP_SUCCESS, &IAP::setup_successHandler);
+        subscribe(BillingEvent::SETUP_FAILURE, &IAP::setup_failureHandler);
+        subscribe(BillingEvent::PRODUCTS_LOADED, &IAP::products_loadedHandler);
+        subscribe(BillingEvent::PRODUCTS_FAILED, &IAP::products_failedHandler);
+        subscribe(BillingEvent::PRODUCT_INVALID, &IAP::product_invalidHandler);
+        subscribe(BillingEvent::PURCHASE_SUCCESS, &IAP::purchase_successHandler);
+        subscribe(BillingEvent::PURCHASE_RESTORED, &IAP::purchase_restoredHandler);
+        subscribe(BillingEvent::PURCHASE_CANCELLED, &IAP::purchase_cancelledHandler);
+        subscribe(BillingEvent::PURCHASE_FAILED, &IAP::purchase_failedHandler);
+        subscribe(BillingEvent::RESTORE_SUCCESS, &IAP::restorePurchases_successHandler);
+        subscribe(BillingEvent::RESTORE_FAILED, &IAP::restorePurchases_failedHandler);
+        subscribe(BillingEvent::CONSUME_SUCCESS, &IAP::consumePurchase_successHandler);
+        subscribe(BillingEvent::CONSUME_FAILED, &IAP::consumePurchase_failedHandler);
+        service_->setup(GOOGLE_PLAY_INAPP_BILLING_KEY());
     } catch (const std::exception&) {
         // A service that fails to set up leaves the donation screen waiting; only Back works.
     }
@@ -127,13 +127,13 @@ void IAP::send(const char* type, nlohmann::json data) {
     dispatchEvent(event);
 }
 
-void IAP::setupSuccess(BillingEvent&) {
+void IAP::setup_successHandler(BillingEvent&) {
     std::vector<std::string> ids;
     for (const auto& id : PRODUCT_IDS()) ids.push_back(storeId(id));
     service_->getProducts(ids);
 }
 
-void IAP::productsLoaded(BillingEvent& e) {
+void IAP::products_loadedHandler(BillingEvent& e) {
     if (!isIOS) service_->restorePurchases();
     nlohmann::json products = nlohmann::json::array();
     for (const auto& p : e.products)
@@ -142,30 +142,30 @@ void IAP::productsLoaded(BillingEvent& e) {
     send(GOT_PRODUCTS, {{"products", products}});
 }
 
-void IAP::productsFailed(BillingEvent&) {
+void IAP::products_failedHandler(BillingEvent&) {
     send(PRODUCTS_FAILED, nlohmann::json::object());
 }
 
-void IAP::purchaseSuccess(BillingEvent& e) {
+void IAP::purchase_successHandler(BillingEvent& e) {
     if (e.purchases.empty()) return;
     BillingPurchase purchase = e.purchases.front();
     purchaseHandled(purchase);
     send(PURCHASE_SUCCESS, {{"purchase", toJson(purchase)}});
 }
 
-void IAP::purchaseRestored(BillingEvent& e) {
+void IAP::purchase_restoredHandler(BillingEvent& e) {
     // A donation bought earlier and never consumed: make it buyable again, silently.
     if (e.purchases.empty() || !service_) return;
     service_->finishPurchase(e.purchases.front());
     consume(e.purchases.front());
 }
 
-void IAP::purchaseCancelled(BillingEvent& e) {
+void IAP::purchase_cancelledHandler(BillingEvent& e) {
     if (!e.purchases.empty() && service_) service_->finishPurchase(e.purchases.front());
     send(PURCHASE_END, nlohmann::json::object());
 }
 
-void IAP::purchaseFailed(BillingEvent& e) {
+void IAP::purchase_failedHandler(BillingEvent& e) {
     if (!e.purchases.empty() && service_) service_->finishPurchase(e.purchases.front());
     send(PURCHASE_END, {{"error", true}});
 }

@@ -26,7 +26,7 @@ class IAP : public platform::EventDispatcher {
     static constexpr const char* PURCHASE_END = "PurchaseEnd";
 
     // The build settings: the store's public key and the app's identifier for iOS product ids.
-    static const std::string& publicKey();
+    static const std::string& GOOGLE_PLAY_INAPP_BILLING_KEY();
     static const std::string& appIdentifier();
     // "donate1", "donate2", "donate3".
     static const std::vector<std::string>& PRODUCT_IDS();
@@ -52,15 +52,21 @@ class IAP : public platform::EventDispatcher {
 
   private:
     void subscribe(const char* kind, void (IAP::*handler)(BillingEvent&));
-    void setupSuccess(BillingEvent&);
-    void productsLoaded(BillingEvent& e);
-    void productsFailed(BillingEvent&);
-    void purchaseSuccess(BillingEvent& e);
-    void purchaseRestored(BillingEvent& e);
-    void purchaseCancelled(BillingEvent& e);
-    void purchaseFailed(BillingEvent& e);
+    void setup_successHandler(BillingEvent&);
+    void products_loadedHandler(BillingEvent& e);
+    void products_failedHandler(BillingEvent&);
+    void purchase_successHandler(BillingEvent& e);
+    void purchase_restoredHandler(BillingEvent& e);
+    void purchase_cancelledHandler(BillingEvent& e);
+    void purchase_failedHandler(BillingEvent& e);
+    // Notifications the game has nothing to do with.
+    void setup_failureHandler(BillingEvent&) {}
+    void product_invalidHandler(BillingEvent&) {}
+    void restorePurchases_successHandler(BillingEvent&) {}
+    void restorePurchases_failedHandler(BillingEvent&) {}
+    void consumePurchase_successHandler(BillingEvent&) {}
+    void consumePurchase_failedHandler(BillingEvent&) {}
     void consume(const BillingPurchase& purchase);
-    void ignore(BillingEvent&) {}
     void send(const char* type, nlohmann::json data);
 
     std::shared_ptr<BillingService> service_;

@@ -1,6 +1,7 @@
 // The browser test of the two web editions, as a player meets them (called by browser-test.js):
 // - the sponsor's page: the preloader with its ad while the game's art arrives, Continue after
 //   five seconds, the splash, the title, and a game started with New Game;
+// - the sponsor's page whose art the server refuses: the preloader says so;
 // - the portal's page: the title once the portal's game manager is ready, its portal button's link,
 //   and a game started with New Game.
 // Both pages run on a 1024 by 768 viewport, so design units are page pixels.
@@ -11,6 +12,7 @@ const path = require('path');
 const SEA_DARK = [0x1c, 0x52, 0x60];    // the preloader's backdrop
 const TITLE_SKY = [0x9f, 0xd8, 0xe3];   // the title's sky
 const GREEN = [0x5e, 0xa8, 0x45];       // the Continue (Play!) and New Game buttons
+const BANNER = [0x5f, 0x22, 0x23];      // a message of the game's own, over the sea's dark
 
 // Waits until the canvas shows the colour at the point; false after the timeout.
 async function until({ canvasPixel, near }, page, x, y, rgb, timeoutMs, tolerance = 24) {
@@ -58,6 +60,24 @@ async function sponsor(context, base, helpers) {
   await page.close();
 }
 
+// The game's art refused by the server: the preloader says so instead of waiting for ever.
+async function sponsorWithoutItsArt(context, base, helpers) {
+  const { check, watch, shotDir, canvasPixel: pixel, near } = helpers;
+  const page = await context.newPage();
+  const log = watch(page, 'vandrosk-sponsor-web, art refused');
+  await page.route('**/vandrosk-sponsor-web-late.data', (route) => route.fulfill({ status: 404, body: 'gone' }));
+  const said = log.next(/could not be loaded: package \S+ not loaded: 404/);
+  await page.goto(`${base}/vandrosk-sponsor-web/index.html`);
+  check((await said) !== null, 'sponsor: a game file that will never arrive is reported');
+  // The message's dark red, just inside its left edge at the middle of the stage.
+  check(await until(helpers, page, 236, 394, BANNER, 5000), 'sponsor: the preloader shows the player why');
+  await page.screenshot({ path: path.join(shotDir, 'sponsor-art-refused.png') });
+  await page.waitForTimeout(5500);
+  check(!near(await pixel(page, 610, 566), GREEN, 24), 'sponsor: no Continue without the art');
+  check(log.errors().length === 0, `sponsor: no page errors ${log.errors().join(' | ')}`);
+  await page.close();
+}
+
 async function portal(context, base, outside, helpers) {
   const { check, watch, shotDir, canvasPixel: pixel, near } = helpers;
   const page = await context.newPage();
@@ -99,6 +119,7 @@ async function editions(browser, base, helpers) {
   });
   try {
     await sponsor(context, base, helpers);
+    await sponsorWithoutItsArt(context, base, helpers);
     await portal(context, base, outside, helpers);
     helpers.check(outside.every((u) => u.startsWith('http://www.telvarin.example/')),
                   `editions: nothing else was asked of other machines (${outside.join(', ')})`);

@@ -2,11 +2,22 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "platform/host/DebugOutput.h"
+
+namespace {
+// The first package that failed, in words.
+std::string& firstFailure() {
+    static std::string failure;
+    return failure;
+}
+}  // namespace
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void vpackages_failed(const char* message) {
     platform::DebugOutput::write(message);
+    if (firstFailure().empty()) firstFailure() = message;
 }
 }
 
@@ -78,6 +89,7 @@ LoadProgress WebPackages::progress() {
     LoadProgress p;
     p.bytesLoaded = vpackages_bytes(0);
     p.bytesTotal = vpackages_bytes(1);
+    p.failure = firstFailure();
     return p;
 }
 

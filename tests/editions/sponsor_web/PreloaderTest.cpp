@@ -6,6 +6,7 @@
 #include "editions/sponsor_web/DisplayAd.h"
 #include "editions/sponsor_web/SponsorLinks.h"
 #include "platform/assets/ClassRegistry.h"
+#include "platform/display/TextField.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/host/LoadProgress.h"
 
@@ -20,6 +21,16 @@ rig::Host sponsorHost(int width = 1024, int height = 768) {
 
 platform::ClipPtr progressClip(const std::shared_ptr<sponsor_web::Preloader>& p) {
     return p->preloaderScreen->getChild<platform::Clip>("preloader");
+}
+
+// The text of the message the preloader shows over its screen, or empty.
+std::string bannerText(sponsor_web::Preloader& p) {
+    auto banner = std::dynamic_pointer_cast<platform::Container>(p.getChildByName("message"));
+    if (!banner) return "";
+    for (int i = 0; i < banner->numChildren(); ++i)
+        if (auto field = std::dynamic_pointer_cast<platform::TextField>(banner->getChildAt(i)))
+            return field->text();
+    return "";
 }
 
 }  // namespace
@@ -194,5 +205,25 @@ TEST(Preloader, WithoutADriverClassContinueSaysSoAndNothingBreaks) {
     EXPECT_TRUE(debug.contains("no class \"Main\""));
     EXPECT_TRUE(p->preloaderScreen) << "the screen stays";
     EXPECT_FALSE(p->driver());
+    EXPECT_EQ(bannerText(*p), sponsor_web::Preloader::NO_DRIVER_TEXT);
     host.run(1);
+}
+
+TEST(Preloader, APartOfTheGameThatWillNeverArriveIsSaidAndContinueNeverShows) {
+    auto host = sponsorHost();
+    struct Source {
+        ~Source() { platform::LoadProgress::setSource(nullptr); }
+    } restore;
+    platform::LoadProgress::setSource([]() {
+        return platform::LoadProgress{300, 1000, "package game.data not loaded: 404 Not Found"};
+    });
+    platform::DebugCapture debug;
+    put(host, "sponsor_web");
+    host.run(8);
+    auto p = preloaderOf(host);
+    ASSERT_TRUE(p->preloaderScreen);
+    EXPECT_FALSE(p->ready());
+    EXPECT_FALSE(p->preloaderScreen->getChildByName("btnContinue")->visible());
+    EXPECT_EQ(bannerText(*p), sponsor_web::Preloader::LOAD_FAILED_TEXT);
+    EXPECT_TRUE(debug.contains("404 Not Found"));
 }

@@ -60,8 +60,8 @@ TEST(IAP, SetsUpWithTheBuildKeyLoadsProductsAndRestoresEarlierPurchases) {
     EXPECT_TRUE(rig.heard.empty()) << "answers come later, never inside startListeners";
     rig.settle();
 
-    EXPECT_EQ(rig.store->lastPublicKey, IAP::publicKey());
-    EXPECT_EQ(IAP::publicKey().size(), 392u);
+    EXPECT_EQ(rig.store->lastPublicKey, IAP::GOOGLE_PLAY_INAPP_BILLING_KEY());
+    EXPECT_EQ(IAP::GOOGLE_PLAY_INAPP_BILLING_KEY().size(), 392u);
     std::vector<std::string> expected = {"setup", "getProducts donate1 donate2 donate3", "restorePurchases",
                                          "finishPurchase donate2", "consumePurchase donate2"};
     EXPECT_EQ(rig.store->calls, expected);
