@@ -30,7 +30,7 @@ constexpr double SLIDE_SECONDS = 0.3;
 constexpr double RESHUFFLE_SECONDS = 1;
 constexpr double SNAP_SECONDS = 0.5;
 // An item fits its slot with a margin of 5.
-constexpr double FIT_SIZE = Inventory::SQUARE_SIZE - 5;
+constexpr double FIT_SIZE = Inventory::squareSize - 5;
 constexpr double SLOT_Y = Inventory::inventoryHudHeight / 2 - 3;
 constexpr const char* SHOPPING_LIST = "ShoppingList";
 
@@ -139,10 +139,10 @@ void Inventory::reshuffleInventory(bool scrollToEnd) {
         if (h > 0) s = std::min(s, FIT_SIZE / h);
         Tween::to(
             item, RESHUFFLE_SECONDS,
-            {{Prop::X, SQUARE_SIZE * (i + 0.5)}, {Prop::Y, SLOT_Y}, {Prop::ScaleX, s}, {Prop::ScaleY, s}});
+            {{Prop::X, squareSize * (i + 0.5)}, {Prop::Y, SLOT_Y}, {Prop::ScaleX, s}, {Prop::ScaleY, s}});
     }
     double n = static_cast<double>(ownedItems.size());
-    inventoryWidth_ = SQUARE_SIZE * 0.5 + (n + 0.5) * SQUARE_SIZE;
+    inventoryWidth_ = squareSize * 0.5 + (n + 0.5) * squareSize;
     double end = inventoryStartX_ + scrollAreaEnd();
     if (scrollToEnd && inventoryWidth_ > end)
         Tween::to(scrollingSection_, RESHUFFLE_SECONDS, {{Prop::X, end - inventoryWidth_}});
@@ -169,7 +169,7 @@ void Inventory::startScrolling(int direction) {
         Event::ENTER_FRAME, [this](Event&) { onScrollFrame(); },
         keyedListener(this, memberKey<&Inventory::onScrollFrame>()));
     scrollDirection_ = direction;
-    scrollSpeed_ = MAX_SCROLL_SPEED / 4.0;
+    scrollSpeed_ = maxScrollSpeed / 4.0;
 }
 
 void Inventory::onScrollFrame() {
@@ -178,7 +178,7 @@ void Inventory::onScrollFrame() {
         scrollingSection_->setX(inventoryStartX_);
         return;
     }
-    scrollSpeed_ = scrollSpeed_ < MAX_SCROLL_SPEED ? scrollSpeed_ + 1 : MAX_SCROLL_SPEED;
+    scrollSpeed_ = scrollSpeed_ < maxScrollSpeed ? scrollSpeed_ + 1 : maxScrollSpeed;
     scrollingSection_->setX(scrollingSection_->x() + scrollDirection_ * scrollSpeed_);
     constrain();
 }

@@ -26,8 +26,8 @@ class Inventory : public platform::Container {
     static constexpr const char* SYMBOL = "Hud_Inventory";
     // The height by which the bar rises into view.
     static constexpr int inventoryHudHeight = 118;
-    static constexpr int SQUARE_SIZE = 100;
-    static constexpr int MAX_SCROLL_SPEED = 50;
+    static constexpr int squareSize = 100;
+    static constexpr int maxScrollSpeed = 50;
 
     Inventory();
     ~Inventory() override;
