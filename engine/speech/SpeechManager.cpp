@@ -62,6 +62,11 @@ void SpeechManager::add(const SpeechData& line) {
 void SpeechManager::haveConversation(const std::vector<SpeechData>& lines) {
     speechQueue_.clear();
     for (const auto& line : lines) speechQueue_.push_back(std::make_shared<const SpeechData>(line));
+    // A conversation of no lines ends at once, or the action that started it would wait for ever.
+    if (speechQueue_.empty() && !speechBubble_) {
+        lineDone(false);
+        return;
+    }
     showNextQueuedLine(true);
     if (!speechQueue_.empty() && !skipButtonOnScreen_ && stage_) {
         placeSkipButton();
@@ -104,7 +109,13 @@ void SpeechManager::skip() {
 
 // ---- showing a line ----
 
+void SpeechManager::addSpeechBubble(const SpeechData& line) {
+    if (!showLine(line)) lineDone(false);
+}
+
 bool SpeechManager::showLine(const SpeechData& line) {
+    // The line that is up goes first, with its results, whether or not this one can be shown.
+    if (speechBubble_) remove(false);
     GameScenePtr scene = sceneManager_ ? sceneManager_->getCurrentScene() : nullptr;
     SceneItemPtr speaker =
         scene ? sceneManager_->getSpecificItem(line.characterName, sceneManager_->currentSceneID) : nullptr;
@@ -121,7 +132,6 @@ bool SpeechManager::showLine(const SpeechData& line) {
         return false;
     }
 
-    if (speechBubble_) remove(false);
     speechBubble_ = Common::getClipFromName(BUBBLE_SYMBOL);
     container_ = scene->theScene;
     character_ = speaker;

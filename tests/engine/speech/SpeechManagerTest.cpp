@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "../support/GameFixtures.h"
@@ -357,6 +358,32 @@ TEST(SpeechManager, LinesThatCannotBeShownArePassedOver) {
     t.speech->add(SpeechData("Red", ""));
     EXPECT_EQ(t.heard.events, std::vector<std::string>{"ActionEnd"});
     EXPECT_FALSE(t.speech->speechInProgress);
+}
+
+TEST(SpeechManager, AConversationThatCannotStartStillEndsTheLineUpAndTheAction) {
+    // No lines at all: the action ends at once.
+    {
+        Talk t;
+        t.speech->haveConversation({});
+        EXPECT_EQ(t.heard.events, std::vector<std::string>{"ActionEnd"});
+        EXPECT_FALSE(t.speech->skipButtonOnScreen());
+    }
+    // A first line that cannot be shown, while a line is up: that line goes with its results, and
+    // the conversation goes on with the next.
+    for (const char* speaker : {"Red", "Nobody Here"}) {
+        SCOPED_TRACE(speaker);
+        Talk t;
+        platform::DebugCapture debug;
+        t.speech->add(SpeechData("Red", "Up now.", results("wasUp")));
+        t.speech->haveConversation({SpeechData(speaker, "", results("passed")), SpeechData("Red", "Next.")});
+        EXPECT_EQ(t.handed.front(), "wasUp");
+        ASSERT_TRUE(t.bubble());
+        EXPECT_EQ(t.text()->text(), "Next.");
+        t.speech->remove();
+        EXPECT_EQ(t.heard.events.back(), "ActionEnd");
+        EXPECT_EQ(std::count(t.heard.events.begin(), t.heard.events.end(), "ActionEnd"), 1);
+        EXPECT_FALSE(t.bubble());
+    }
 }
 
 TEST(SpeechManager, ResetEndsEverythingWithoutAWord) {

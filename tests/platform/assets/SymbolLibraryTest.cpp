@@ -9,6 +9,7 @@
 #include "platform/display/TextField.h"
 #include "platform/host/DebugOutput.h"
 #include "tests/support/FixtureLibrary.h"
+#include "tests/support/MissingPath.h"
 
 using namespace platform;
 
@@ -203,8 +204,8 @@ TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
     EXPECT_FALSE(lib->loadText(R"({"symbols": {"A": {"frames": 3}}})", "two.json"));
     EXPECT_TRUE(debug.contains("two.json: symbol \"A\": already defined in one.json"));
     EXPECT_EQ(lib->create("A")->totalFrames(), 2);
-    EXPECT_FALSE(lib->loadFile("/nonexistent/library.json"));
-    EXPECT_FALSE(lib->loadFolder("/nonexistent"));
+    EXPECT_FALSE(lib->loadFile(test_support::missingPath("library.json")));
+    EXPECT_FALSE(lib->loadFolder(test_support::missingPath("")));
 }
 
 TEST(ClassRegistry, FindsClassesByNameAndType) {

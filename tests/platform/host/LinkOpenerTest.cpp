@@ -12,6 +12,7 @@
 
 #include "platform/host/DebugOutput.h"
 #include "platform/host/LinkOpener.h"
+#include "tests/support/MissingPath.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -82,7 +83,7 @@ TEST(DesktopLinkOpener, OpensOnlyWebAndStoreAddresses) {
     for (const auto& c : cases) EXPECT_EQ(LinkOpener::isOpenable(c.address), c.openable) << c.address;
 
     DebugCapture capture;
-    DesktopLinkOpener opener("/nonexistent/opener");
+    DesktopLinkOpener opener(test_support::missingPath("opener"));
     EXPECT_FALSE(opener.open("file:///etc/passwd"));
     EXPECT_TRUE(capture.contains("link not opened"));
     EXPECT_FALSE(opener.open("https://example.com"));  // the opener is missing: said, not fatal

@@ -13,6 +13,7 @@
 #include "platform/render/cairo/StagePicture.h"
 #include "platform/sound/SoundManager.h"
 #include "tests/platform/render/RendererChecks.h"
+#include "tests/support/MissingPath.h"
 
 using namespace platform;
 
@@ -191,7 +192,7 @@ TEST(SdlHost, FramesRunTheClockAndDrawTheStage) {
     EXPECT_EQ(px(8, 8), 0xFF0000u);
     EXPECT_EQ(px(40, 30), 0x000080u);
     std::remove(path.c_str());
-    EXPECT_FALSE(host.saveScreenshot("/nonexistent-folder/shot.png"));
+    EXPECT_FALSE(host.saveScreenshot(test_support::missingPath("shot.png")));
 }
 
 // SDL's software renderer (the dummy driver's) composes through cairo: the window shows what the

@@ -15,6 +15,7 @@
 #include "platform/render/cairo/CairoBackend.h"
 #include "platform/render/cairo/StagePicture.h"
 #include "tests/platform/render/RendererChecks.h"
+#include "tests/support/MissingPath.h"
 
 using namespace platform;
 using namespace render_checks;
@@ -190,7 +191,7 @@ TEST(DisplayRenderer, ScreenshotsAreWrittenAsPng) {
     std::remove(path.c_str());
 
     DebugCapture debug;
-    EXPECT_FALSE(StagePicture::writePng(*scene.stage, "/nonexistent-folder/shot.png"));
-    EXPECT_TRUE(debug.contains("/nonexistent-folder/shot.png"));
-    EXPECT_FALSE(CairoLayer::readPng("/nonexistent-folder/shot.png"));
+    EXPECT_FALSE(StagePicture::writePng(*scene.stage, test_support::missingPath("shot.png")));
+    EXPECT_TRUE(debug.contains(test_support::missingPath("shot.png")));
+    EXPECT_FALSE(CairoLayer::readPng(test_support::missingPath("shot.png")));
 }
