@@ -30,6 +30,7 @@ std::string directoryOf(const std::string& path) {
     return path + "/";
 }
 
+// The base's path is already its directory, so the error quotes the base as it now stands.
 std::string climb(std::string basePath, std::string path, const uri& base) {
     if (basePath == "/")
         throw URIError(maskPasswords("Can not navigate to parent directory \"" + path +
@@ -49,6 +50,7 @@ std::string resolve(uri base, const std::string& path) {
     base.setFragment("");
     if (base.path().empty()) base.setPath("/");
     std::string dir = directoryOf(base.path());
+    base.setPath(dir);
     if (startsWith(path, "/"))
         dir = path;
     else if (startsWith(path, "../"))
@@ -92,9 +94,7 @@ Text resolveAbsoluteURI(const Text& pathText, const Value& explicitBase) {
     return result;
 }
 
-AbsoluteURIFunction absoluteURI = [](const Text& path, const Value& base) {
-    return resolveAbsoluteURI(path, base);
-};
+AbsoluteURIFunction absoluteURI = resolveAbsoluteURI;
 
 Utils::Utils(const Key* key) {
     if (!key) throw std::runtime_error("Singelton!");
@@ -107,7 +107,7 @@ Utils& Utils::instance() {
 }
 
 Text Utils::getAbsoluteURI(const Text& path) {
-    return absoluteURI(path, Value());
+    return absoluteURI(path);
 }
 
 }  // namespace portal_sdk

@@ -3,6 +3,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "portal_sdk/util/Dynamic.h"
 
@@ -19,8 +21,20 @@ class URIError : public std::runtime_error {
 // path comes back unchanged. Writes its steps to the debug output, passwords masked. Throws
 // URIError for "../" against the root; listeners and timer handlers that call it are run by the
 // platform, which catches such an error and writes it to the debug output.
-// A public variable: other code may replace the function.
-using AbsoluteURIFunction = std::function<Text(const Text& path, const Value& base)>;
+// A public variable: other code may replace the function; it is called with the path alone or
+// with an explicit base.
+class AbsoluteURIFunction {
+  public:
+    using Function = std::function<Text(const Text& path, const Value& base)>;
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, AbsoluteURIFunction> &&
+                                                std::is_constructible_v<Function, F>>>
+    AbsoluteURIFunction(F fn) : fn_(std::move(fn)) {}
+
+    Text operator()(const Text& path, const Value& base = Value()) const { return fn_(path, base); }
+
+  private:
+    Function fn_;
+};
 extern AbsoluteURIFunction absoluteURI;
 Text resolveAbsoluteURI(const Text& path, const Value& base = Value());
 

@@ -97,22 +97,35 @@ TEST_F(AbsoluteURI, PathUnchangedWithoutHostOrOutsideTheRemoteSandbox) {
     EXPECT_EQ(out.lines(), (std::vector<std::string>{"AbsoluteURI - path = a.xml"}));
 }
 
-// Climbing above the root fails with the exact text; the base shows no query, fragment or password.
-// Inside an event handler the error is caught by the dispatcher and the dispatch goes on.
+// Climbing above the root fails with the exact text; the base is quoted as a directory, without
+// query, fragment or password. Inside an event handler the error is caught by the dispatcher and the
+// dispatch goes on.
 TEST_F(AbsoluteURI, ClimbingAboveTheRootFails) {
-    hostShows("https://user:secret@portal.example/?q=1#f");
-    DebugCapture out;
-    try {
-        Utils::instance().getAbsoluteURI(std::string("../a.xml"));
-        FAIL() << "resolved";
-    } catch (const URIError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Can not navigate to parent directory \"../a.xml\"\nwhen there is no parent "
-                     "\"https://user:***@portal.example/\"");
+    struct Case {
+        const char* host;
+        const char* path;
+        const char* quotedBase;
+    };
+    const Case cases[] = {
+        {"https://user:secret@portal.example/?q=1#f", "../a.xml", "https://user:***@portal.example/"},
+        {"http://h/index.html?q=1#f", "../a", "http://h/"},
+        {"http://h", "../a", "http://h/"},
+    };
+    for (const auto& c : cases) {
+        hostShows(c.host);
+        DebugCapture out;
+        try {
+            absoluteURI(std::string(c.path));
+            ADD_FAILURE() << "resolved " << c.host;
+        } catch (const URIError& e) {
+            EXPECT_EQ(e.what(), std::string("Can not navigate to parent directory \"") + c.path +
+                                    "\"\nwhen there is no parent \"" + c.quotedBase + "\"");
+        }
+        EXPECT_FALSE(out.contains("return uri"));
+        for (const auto& line : out.lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     }
-    EXPECT_FALSE(out.contains("return uri"));
-    for (const auto& line : out.lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 
+    DebugCapture out;
     platform::EventDispatcher d;
     bool later = false;
     d.on("go", [](platform::Event&) { Utils::instance().getAbsoluteURI(std::string("../x")); });
@@ -133,6 +146,19 @@ TEST_F(AbsoluteURI, PasswordsAreMaskedInTheDebugOutputButKeptInResults) {
     }
     EXPECT_TRUE(out.contains("ftp://u:***@files.example/d/"));
     EXPECT_EQ(maskPasswords("s://u:@h/ and //h:80/x"), "s://u:@h/ and //h:80/x");
+}
+
+// Other code may replace the function; Utils and callers with the path alone then reach the new one.
+TEST_F(AbsoluteURI, TheFunctionCanBeReplaced) {
+    AbsoluteURIFunction original = absoluteURI;
+    absoluteURI = [](const Text& path, const Value& base) {
+        return Text("[" + convert::textOrNull(path) + "|" + convert::toText(base) + "]");
+    };
+    EXPECT_EQ(Utils::instance().getAbsoluteURI(std::string("a")), Text("[a|null]"));
+    EXPECT_EQ(absoluteURI(std::string("b"), Value("x")), Text("[b|x]"));
+    absoluteURI = original;
+    hostShows("http://h/d/");
+    EXPECT_EQ(absoluteURI(std::string("a.xml")), Text("http://h/d/a.xml"));
 }
 
 TEST(Utils, ConstructorRefusesOutsideCallers) {
