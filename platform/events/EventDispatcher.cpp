@@ -66,6 +66,7 @@ EventDispatcher::~EventDispatcher() {
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, ListenerOptions options) {
+    if (!acceptsListener(type)) return 0;
     auto& list = listeners_[type];
     if (!options.key.isAnonymous()) {
         for (auto& e : list)

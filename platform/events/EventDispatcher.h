@@ -49,6 +49,7 @@ class EventDispatcher {
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
+    // Returns 0 when the dispatcher refuses the registration (see acceptsListener).
     ListenerId addEventListener(const std::string& type, Listener fn, ListenerOptions options = {});
     // Shorthand for the common case.
     ListenerId on(const std::string& type, Listener fn) { return addEventListener(type, std::move(fn)); }
@@ -77,6 +78,9 @@ class EventDispatcher {
     static bool anyoneListens(const std::string& type);
 
   protected:
+    // Asked before every registration; a subclass that takes no listeners of this type from
+    // outside answers false, and nothing is registered.
+    virtual bool acceptsListener(const std::string& /*type*/) { return true; }
     // Keeps the object alive while it is part of a dispatch (display objects return themselves).
     virtual std::shared_ptr<const void> retainForDispatch() const { return nullptr; }
 

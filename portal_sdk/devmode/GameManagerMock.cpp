@@ -39,7 +39,7 @@ GameManagerMock::GameManagerMock() {
     chat_ = std::make_shared<TelvarinChat>();
     storage_ = std::make_shared<TelvarinStorage>();
     socialAPI_ = std::make_shared<TelvarinSocialAPI>();
-    sharedGui_ = std::make_shared<GameSharedGUI>(gmDomain());
+    sharedGui_ = GameSharedGUI::create(gmDomain());
     leaderboards_ = std::make_shared<LeaderboardsMock>();
 }
 

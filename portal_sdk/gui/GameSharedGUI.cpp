@@ -7,9 +7,8 @@ namespace portal_sdk {
 
 using platform::PointerEvent;
 
-GameSharedGUI::GameSharedGUI(ClassDomain& domain) : SharedGUI(ownKey(), this) {
+GameSharedGUI::GameSharedGUI(ClassDomain&) : SharedGUI(ownKey(), this) {
     LogsHandler::log("SharedGuiManager");
-    mapStates(domain);
 }
 
 void GameSharedGUI::mapStates(ClassDomain&) {

@@ -52,8 +52,8 @@ void SharedGUI::factory(const std::string& assetId) {
         _height = std::max(_height, skin->height());
         addChild(skin);
         statesUIs_[state] = skin;
-        DebugOutput::write("data??");
-        DebugOutput::write(record.data ? "[object Object]" : "null");
+        // The data as the SDK's conversions write it: a record, or a missing value.
+        DebugOutput::write(std::string("data?? ") + (record.data ? "[object Object]" : "undefined"));
         auto data = record.data;
         hit_->on(state, [this, data](platform::Event& e) { onStateAction(e.type(), data); });
     }
@@ -108,6 +108,10 @@ void SharedGUI::setScaleY(double) {
 }
 void SharedGUI::addEventListener(const std::string&, const EventListener&, bool, int, bool) {
     DebugOutput::write("not allowed");
+}
+bool SharedGUI::acceptsListener(const std::string&) {
+    DebugOutput::write("not allowed");
+    return false;
 }
 
 }  // namespace portal_sdk

@@ -65,6 +65,10 @@ class SharedGUI : public Dispatcher<platform::Container> {
     static bool isAcceptedState(const std::string& state);
 
   protected:
+    // The platform's own registration (on, or addEventListener through a display object) is
+    // refused as well: the button's pointer handlers sit on its hit area, not on the button.
+    bool acceptsListener(const std::string& type) override;
+
     static Key getKey() { return Key(); }
     // A key that lives for the run, for subclasses' own construction.
     static const Key* ownKey() {

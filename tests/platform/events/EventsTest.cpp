@@ -168,3 +168,28 @@ TEST(Events, EnterFrameReachesOffStageObjects) {
     EventDispatcher::broadcast(Event::ENTER_FRAME);
     EXPECT_EQ(log, (std::vector<std::string>{"on", "on-added", "late"}));
 }
+
+// A dispatcher may refuse registrations: nothing is stored, broadcasts pass it by, and it can still
+// dispatch to the listeners it accepted.
+TEST(Events, ADispatcherCanRefuseListeners) {
+    struct Picky : Container {
+        bool acceptsListener(const std::string& type) override { return type == "mine"; }
+    };
+    auto picky = std::make_shared<Picky>();
+    int heard = 0;
+    EXPECT_EQ(picky->on(Event::ENTER_FRAME, [&](Event&) { ++heard; }), 0u);
+    DisplayObject& plain = *picky;
+    ListenerOptions capture;
+    capture.useCapture = true;
+    EXPECT_EQ(plain.addEventListener(
+                  "click", [&](Event&) { ++heard; }, capture),
+              0u);
+    EXPECT_NE(picky->on("mine", [&](Event&) { ++heard; }), 0u);
+    EXPECT_FALSE(picky->hasEventListener(Event::ENTER_FRAME));
+    EXPECT_FALSE(picky->hasEventListener("click"));
+    EXPECT_FALSE(EventDispatcher::anyoneListens(Event::ENTER_FRAME));
+    EventDispatcher::broadcast(Event::ENTER_FRAME);
+    picky->dispatchEvent(Event("click"));
+    picky->dispatchEvent(Event("mine"));
+    EXPECT_EQ(heard, 1);
+}

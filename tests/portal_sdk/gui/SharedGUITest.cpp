@@ -14,13 +14,6 @@ using platform::DebugCapture;
 using platform::PointerEvent;
 
 namespace {
-// A registry object that can add entries of its own, as a portal's game manager would.
-class TestRegistry : public GameSharedGUI {
-  public:
-    TestRegistry() : GameSharedGUI(ClassDomain::current()) {}
-    void registerEntry(const std::string& id, StateEntry entry) { statesMap()[id] = std::move(entry); }
-};
-
 std::function<std::shared_ptr<platform::EventDispatcher>()> skin(double w, double h) {
     return [w, h] {
         auto c = std::make_shared<platform::Container>();
@@ -29,6 +22,26 @@ std::function<std::shared_ptr<platform::EventDispatcher>()> skin(double w, doubl
         c->graphics().endFill();
         return c;
     };
+}
+
+// A registry object with a registration of its own, as a portal's game manager would have, and
+// entries that a test adds.
+class TestRegistry : public GameSharedGUI {
+  public:
+    explicit TestRegistry(ClassDomain& domain) : GameSharedGUI(domain) {}
+    void registerEntry(const std::string& id, StateEntry entry) { statesMap()[id] = std::move(entry); }
+    std::vector<const ClassDomain*> mappedWith;
+
+  protected:
+    void mapStates(ClassDomain& domain) override {
+        GameSharedGUI::mapStates(domain);
+        mappedWith.push_back(&domain);
+        statesMap()["portal_badge"] = {{PointerEvent::OUT, {skin(30, 30), std::nullopt}}};
+    }
+};
+
+std::shared_ptr<TestRegistry> testRegistry() {
+    return GameSharedGUI::create<TestRegistry>(ClassDomain::current());
 }
 
 // Which skins are visible, by state name.
@@ -52,9 +65,7 @@ TEST(SharedGUI, DevelopmentButtonsAreBlank) {
         EXPECT_EQ(a->height(), 0);
         EXPECT_EQ(a->numChildren(), 4);  // three skins and the hit area on top
         EXPECT_EQ(a->getChildAt(3), a->hitArea());
-        EXPECT_EQ(out.lines(),
-                  (std::vector<std::string>{"data??", "null", "data??", "null", "data??", "null", "data??",
-                                            "null", "data??", "null", "data??", "null"}));
+        EXPECT_EQ(out.lines(), (std::vector<std::string>(6, "data?? undefined")));
         stage->addChild(a);
         EXPECT_EQ(shown(*a), PointerEvent::OUT);
         stage->pointerMove(0, 0);
@@ -63,8 +74,18 @@ TEST(SharedGUI, DevelopmentButtonsAreBlank) {
     EXPECT_EQ(registry->getAsset("unknown"), nullptr);
 }
 
+// A subclass's own registration runs once, with the domain, when the registry object is made.
+TEST(SharedGUI, ASubclassFillsTheRegistryItsOwnWay) {
+    auto registry = testRegistry();
+    EXPECT_EQ(registry->mappedWith, std::vector<const ClassDomain*>{&ClassDomain::current()});
+    auto badge = registry->getAsset("portal_badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->width(), 30);
+    EXPECT_NE(registry->getAsset(SharedGUI::TELVARIN_LOGO), nullptr);
+}
+
 TEST(SharedGUI, SizeIsTheLargestSkinAndCannotBeChanged) {
-    auto registry = std::make_shared<TestRegistry>();
+    auto registry = testRegistry();
     registry->registerEntry("wide", {{PointerEvent::OUT, {skin(120, 40), std::nullopt}},
                                      {PointerEvent::OVER, {skin(100, 50), std::nullopt}}});
     auto b = registry->getAsset("wide");
@@ -80,16 +101,24 @@ TEST(SharedGUI, SizeIsTheLargestSkinAndCannotBeChanged) {
     bool heard = false;
     b->addEventListener(PointerEvent::CLICK, listenerOf(&heard, [&](platform::Event&) { heard = true; }));
     registry->addEventListener("x", listenerOf(&heard, [&](platform::Event&) { heard = true; }));
-    EXPECT_EQ(out.lines(), (std::vector<std::string>(5, "not allowed")));
+    // The platform's own ways in are refused too.
+    b->on(PointerEvent::OVER, [&](platform::Event&) { heard = true; });
+    platform::DisplayObject& plain = *b;
+    plain.addEventListener(PointerEvent::CLICK, [&](platform::Event&) { heard = true; });
+    registry->on("x", [&](platform::Event&) { heard = true; });
+    EXPECT_EQ(out.lines(), (std::vector<std::string>(8, "not allowed")));
     EXPECT_EQ(b->scaleX(), 1);
     EXPECT_EQ(b->width(), 120);
     EXPECT_FALSE(b->hasEventListener(PointerEvent::CLICK));
+    EXPECT_FALSE(b->hasEventListener(PointerEvent::OVER));
     EXPECT_FALSE(registry->hasEventListener("x"));
+    b->dispatchEvent(platform::Event(PointerEvent::CLICK));
+    EXPECT_FALSE(heard);
 }
 
 TEST(SharedGUI, ItsSizeHoldsWhereverItIsMeasuredFrom) {
     // A skin drawn partly left of its origin: the button's drawing is wider than its size.
-    auto registry = std::make_shared<TestRegistry>();
+    auto registry = testRegistry();
     registry->registerEntry("offset", {{PointerEvent::OUT,
                                         {[] {
                                              auto c = std::make_shared<platform::Container>();
@@ -106,7 +135,7 @@ TEST(SharedGUI, ItsSizeHoldsWhereverItIsMeasuredFrom) {
 }
 
 TEST(SharedGUI, OddStatesAreSkippedWithAWord) {
-    auto registry = std::make_shared<TestRegistry>();
+    auto registry = testRegistry();
     registry->registerEntry(
         "odd",
         {{PointerEvent::UP, {skin(10, 10), std::nullopt}},
@@ -115,9 +144,8 @@ TEST(SharedGUI, OddStatesAreSkippedWithAWord) {
          {PointerEvent::OUT, {skin(10, 10), SharedGUI::StateData{}}}});
     DebugCapture out;
     auto b = registry->getAsset("odd");
-    EXPECT_EQ(out.lines(),
-              (std::vector<std::string>{"unsuported state_id: pointerUp", "incopatible stateUI type",
-                                        "data??", "[object Object]"}));
+    EXPECT_EQ(out.lines(), (std::vector<std::string>{"unsuported state_id: pointerUp",
+                                                     "incopatible stateUI type", "data?? [object Object]"}));
     EXPECT_NE(b->skinOf(PointerEvent::OUT), nullptr);
     EXPECT_EQ(b->skinOf(PointerEvent::OVER), nullptr);
 }
@@ -125,7 +153,7 @@ TEST(SharedGUI, OddStatesAreSkippedWithAWord) {
 // The pointer switches skins on the headless stage; each state calls its own record's callback.
 TEST(SharedGUI, PointerSwitchesSkinsAndNotifies) {
     auto stage = std::make_shared<platform::Stage>(400, 300);
-    auto registry = std::make_shared<TestRegistry>();
+    auto registry = testRegistry();
     std::vector<std::string> notified;
     auto note = [&](const std::string& state, const std::string& id) {
         notified.push_back(state + "/" + id);
@@ -174,7 +202,7 @@ TEST(SharedGUI, PointerSwitchesSkinsAndNotifies) {
 // pointer at the next frame, as it would had the pointer moved onto it.
 TEST(SharedGUI, AButtonAddedUnderARestingPointerIsToldAtTheNextFrame) {
     auto stage = std::make_shared<platform::Stage>(400, 300);
-    auto registry = std::make_shared<TestRegistry>();
+    auto registry = testRegistry();
     std::vector<std::string> notified;
     auto note = [&](const std::string& state, const std::string& id) {
         notified.push_back(state + "/" + id);
