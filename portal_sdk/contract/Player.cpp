@@ -14,6 +14,7 @@ const LoginScreens gm_internal::LoginScreens::signupad = LoginScreensInternal::m
 
 UserDetails::UserDetails(const Value& record) {
     using namespace convert;
+    if (record.is_null()) return;  // no record: every field keeps its default
     _id = toUint32(field(record, "id"));
     _sessionid = toText(field(record, "sid"));
     _email = toText(field(record, "email"));

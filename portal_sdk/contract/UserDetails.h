@@ -13,7 +13,7 @@ namespace portal_sdk {
 // Its text form holds the session id and the e-mail address: never hand it to a log call.
 class UserDetails {
   public:
-    // No record: every field keeps its empty value.
+    // No record, or a record of none: every field keeps its empty value.
     UserDetails() = default;
     explicit UserDetails(const Value& record);
 

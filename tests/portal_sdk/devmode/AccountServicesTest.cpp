@@ -161,12 +161,17 @@ TEST(LoginScreens, NumbersNamesAndTheInternalOnes) {
 
 // A user record from the host goes through the SDK's conversions field by field.
 TEST(UserDetails, BuiltFromTheHostsUserRecord) {
-    UserDetails none;
-    EXPECT_EQ(none.id(), 0u);
-    EXPECT_EQ(none.email(), std::nullopt);
-    EXPECT_FALSE(none.avatar());
-    EXPECT_TRUE(std::isnan(none.worldRank()) && std::isnan(none.userLevel()));
-    EXPECT_EQ(none.userAgeRange(), "child");
+    // No record, and a record of none, leave every field at its default.
+    for (const UserDetails& none : {UserDetails(), UserDetails(Value())}) {
+        EXPECT_EQ(none.id(), 0u);
+        EXPECT_EQ(none.email(), std::nullopt);
+        EXPECT_EQ(none.sessionid(), std::nullopt);
+        EXPECT_EQ(none.playerAvatarURL(), std::nullopt);
+        EXPECT_FALSE(none.avatar());
+        EXPECT_TRUE(std::isnan(none.worldRank()) && std::isnan(none.userLevel()));
+        EXPECT_EQ(none.userAgeRange(), "child");
+        EXPECT_TRUE(none.serialize()["userAgeRange"].is_null());
+    }
 
     UserDetails empty(Value::object());
     EXPECT_EQ(empty.id(), 0u);
