@@ -131,10 +131,10 @@ Text Pimu::version() const {
 }
 
 double Pimu::width() const {
-    return root_ ? root_->platform::DisplayObject::width() : NAN;
+    return root_ ? root_->width() : NAN;
 }
 double Pimu::height() const {
-    return root_ ? root_->platform::DisplayObject::height() : NAN;
+    return root_ ? root_->height() : NAN;
 }
 void Pimu::setWidth(double w) {
     if (root_) root_->setWidth(w);

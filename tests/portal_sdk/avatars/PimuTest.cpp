@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/host/DebugOutput.h"
@@ -32,6 +33,10 @@ class StandInMovie : public AvatarMovie {
         if (name == "getExtra") return Payload::of(std::make_shared<platform::Container>());
         return {};
     }
+    // A movie may report a size of its own rather than its drawing's.
+    std::optional<double> ownWidth, ownHeight;
+    double width() const override { return ownWidth ? *ownWidth : AvatarMovie::width(); }
+    double height() const override { return ownHeight ? *ownHeight : AvatarMovie::height(); }
     void complete() { dispatchEvent(Event(Event::COMPLETE)); }
     void fail(const char* what) {
         AvatarEvent e(AvatarEvent::ERROR, Value(what));
@@ -189,6 +194,19 @@ TEST_F(PimuTest, ErrorsThenReady) {
     EXPECT_EQ(movie->calls, (std::vector<std::string>{"getExtra/1", "hide/2", "setSize/2"}));
     movie->complete();  // nothing listens any more
     EXPECT_EQ(heard.events.size(), 3u);
+}
+
+// The avatar's size is the movie's own, as the movie reports it.
+TEST_F(PimuTest, SizeIsTheMoviesOwn) {
+    movie->ownWidth = 180;
+    movie->ownHeight = 240;
+    auto p = std::make_shared<Pimu>(AvatarConfigData(std::string("avatar://movie"), 3));
+    clock.advance(10);
+    movie->complete();
+    ASSERT_TRUE(p->ready());
+    const platform::DisplayObject& plain = *p;
+    EXPECT_EQ(plain.width(), 180);
+    EXPECT_EQ(plain.height(), 240);
 }
 
 TEST_F(PimuTest, ContentThatIsNoContainerIsAnError) {
