@@ -31,6 +31,7 @@ class AvatarConfigData {
     bool debugMarker() const { return debugMarker_; }
     // An avatar image record already at hand, or null.
     const Value& avatarData() const { return avatarData_; }
+    Value& avatarData() { return avatarData_; }
 
   private:
     Text url_;

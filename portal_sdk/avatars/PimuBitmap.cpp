@@ -117,7 +117,7 @@ void PimuBitmap::start() {
     getAvatarData(Value{{"userID", config_.userID()}, {"w", w_}});
 }
 
-void PimuBitmap::avatarDataHandler(const Value* answer) {
+void PimuBitmap::avatarDataHandler(Value* answer) {
     // Handing out only starts downloads, so nobody leaves the registry meanwhile; still, walk a copy.
     std::vector<std::shared_ptr<PimuBitmap>> waiting;
     for (const auto& w : registry())
@@ -130,25 +130,26 @@ void PimuBitmap::avatarDataHandler(const Value* answer) {
     }
 }
 
-void PimuBitmap::_avatarDataHandler(const Value* answer) {
-    const Value* result = answer ? field(*answer, "result") : nullptr;
+void PimuBitmap::_avatarDataHandler(Value* answer) {
+    Value* result = answer ? field(*answer, "result") : nullptr;
     onAvatarData(result);
 }
 
-void PimuBitmap::onAvatarData(const Value* record) {
+void PimuBitmap::onAvatarData(Value* record) {
     const Value* url = record ? field(*record, "url_string") : nullptr;
     if (!url || !url->is_string() || url->get_ref<const std::string&>().empty()) {
         directRequest();
         return;
     }
     std::string address = resized(url->get<std::string>(), config_.userID(), numberText(w_));
+    (*record)["url_string"] = address;
     // Values from the host are percent-encoded into the query, and only web addresses are fetched.
-    std::string query;
+    // The version tag always has its place; a missing one leaves it empty.
+    std::string query = "?e=";
     if (const Value* etag = field(*record, "etag"); etag && !etag->is_null())
-        query += "?e=" + encodeURIComponent(convert::toText(etag));
+        query += encodeURIComponent(convert::toText(etag));
     if (const Value* datetime = field(*record, "datetime"); datetime && !datetime->is_null())
-        query +=
-            (query.empty() ? "?datetime=" : "&datetime=") + encodeURIComponent(convert::toText(datetime));
+        query += "&datetime=" + encodeURIComponent(convert::toText(datetime));
     URLRequest request{address + query, {}};
     if (!isWebAddress(address)) {
         failedDownload(request.url, "not a web address: " + request.url);
@@ -248,6 +249,7 @@ void PimuBitmap::onDownloadFailure(Event& e) {
 
 // Logged; then, once per loader, the direct request, unless the failure is the direct service's own.
 void PimuBitmap::failedDownload(const std::string& address, const std::string& description) {
+    // Masked: an address may carry a password, and a secret must not reach the log.
     logger().error("Could not load " + maskPasswords(address));
     if (failSafeUsed_) return;
     failSafeUsed_ = true;

@@ -30,10 +30,11 @@ class PimuBitmap : public Dispatcher<platform::Container> {
     PimuBitmap(Private, AvatarConfigData config, double width, double height, AvatarBitmapType type);
 
     // The host's answer for some user (or none): goes to every registered loader it is for.
-    static void avatarDataHandler(const Value* answer);
-    void _avatarDataHandler(const Value* answer);
-    // Downloads from the image record, or makes the direct request for none.
-    void onAvatarData(const Value* record);
+    static void avatarDataHandler(Value* answer);
+    void _avatarDataHandler(Value* answer);
+    // Downloads from the image record, or makes the direct request for none. The resized address
+    // is written back into the record's url_string.
+    void onAvatarData(Value* record);
 
     std::uint32_t id() const { return static_cast<std::uint32_t>(config_.userID()); }
     bool ready() const { return ready_; }

@@ -12,6 +12,9 @@ const Value* field(const Value& record, std::string_view key) {
     auto it = record.find(key);
     return it == record.end() ? nullptr : &*it;
 }
+Value* field(Value& record, std::string_view key) {
+    return const_cast<Value*>(field(static_cast<const Value&>(record), key));
+}
 
 namespace convert {
 namespace {

@@ -19,6 +19,7 @@ using Text = std::optional<std::string>;
 
 // The value under a key of a record, or null when the record has no such key (or is no record).
 const Value* field(const Value& record, std::string_view key);
+Value* field(Value& record, std::string_view key);
 
 // The one set of conversions the SDK applies to dynamic values. A null pointer stands for a
 // missing key.

@@ -33,7 +33,8 @@ struct BlackBox {
 // ProxyUtil: the host's channel for avatar data.
 class ProxyUtil {
   public:
-    using Handler = std::function<void(const Value* answer)>;
+    // The loader writes the resized address back into the answer's record.
+    using Handler = std::function<void(Value* answer)>;
     using HostFunction = std::function<void(const Value& argument)>;
     virtual ~ProxyUtil() = default;
     virtual bool hasAddCallback() const { return true; }

@@ -71,12 +71,15 @@ TEST_F(PimuBitmapTest, DevelopmentLoaderGoesToTheDirectService) {
     EXPECT_EQ(b->bitmap(), nullptr);
 }
 
-// The size in the stored image's address becomes the requested width; host values are encoded.
+// The size in the stored image's address becomes the requested width and is written back into the
+// record; the version tag always has its place; host values are encoded.
 TEST_F(PimuBitmapTest, RecordAddressRewrite) {
+    const Value missing = Value::value_t::discarded;
     struct Case {
         std::string url;
         Value datetime;
         std::string fetchedAddress;
+        Value etag = "v1";
     };
     const Case cases[] = {
         {"http://img.example/a/321-200.png", Value(), "http://img.example/a/321-64.png?e=v1"},
@@ -86,10 +89,17 @@ TEST_F(PimuBitmapTest, RecordAddressRewrite) {
         {"http://img.example/a/321-2", Value(), "http://img.example/a/321-2?e=v1"},
         {"http://img.example/a/4321-200.png", Value(), "http://img.example/a/4321-64.png?e=v1"},
         {"http://img.example/a/avatar.png", Value(), "http://img.example/a/avatar.png?e=v1"},
+        {"http://img.example/a/321-200.png", Value(), "http://img.example/a/321-64.png?e=", missing},
+        {"http://img.example/a/321-200.png", Value(7), "http://img.example/a/321-64.png?e=&datetime=7",
+         Value()},
     };
     for (const auto& c : cases) {
         LocalFetcher::clear();
         Value r = record(c.url);
+        if (c.etag.is_discarded())
+            r.erase("etag");
+        else
+            r["etag"] = c.etag;
         if (!c.datetime.is_null()) r["datetime"] = c.datetime;
         auto b = PimuBitmap::create(
             AvatarConfigData(std::string("http://direct.example/"), 321, true, false, false, false, r), 64,
@@ -97,6 +107,11 @@ TEST_F(PimuBitmapTest, RecordAddressRewrite) {
         ASSERT_FALSE(LocalFetcher::requests().empty());
         EXPECT_EQ(LocalFetcher::requests().front().toString(), c.fetchedAddress) << c.url;
     }
+    // A record handed over directly shows the resized address afterwards.
+    auto loader = PimuBitmap::create(AvatarConfigData(std::string("http://direct.example/"), 321), 64, 64);
+    Value handed = record("http://img.example/a/321-200.png");
+    loader->onAvatarData(&handed);
+    EXPECT_EQ(handed["url_string"], "http://img.example/a/321-64.png");
     // An etag that would add parameters is encoded; an address that is not a web address is never
     // fetched and takes the failure path (one direct request).
     LocalFetcher::clear();
@@ -230,6 +245,7 @@ TEST_F(PimuBitmapTest, HostAnswersReachTheirLoaders) {
     Value forSeven = {{"uid", "7"}, {"result", record("http://img.example/7-200.png")}};
     proxy->handler(&forSeven);
     EXPECT_EQ(fetched(), (std::vector<std::string>{"http://img.example/7-64.png?e=v1"}));
+    EXPECT_EQ(forSeven["result"]["url_string"], "http://img.example/7-64.png");
     clock.advance(10);
     EXPECT_EQ(heardSeven.events, (std::vector<std::string>{"ready"}));
 
