@@ -36,10 +36,12 @@ std::optional<Value> MultiplayerClient::resultList(const Payload& p) {
     throw ClientResultError("the client object answered no list: " + p.toText());
 }
 
+// Any dynamic value passes unchanged; only a native object, which the declared dynamic result
+// cannot carry, is an error.
 std::optional<Value> MultiplayerClient::resultObject(const Payload& p) {
     if (p.isNone() || (p.value() && p.value()->is_null())) return std::nullopt;
-    if (p.value() && p.value()->is_object()) return *p.value();
-    throw ClientResultError("the client object answered no object: " + p.toText());
+    if (p.value()) return *p.value();
+    throw ClientResultError("the client object answered no dynamic value: " + p.toText());
 }
 
 namespace {

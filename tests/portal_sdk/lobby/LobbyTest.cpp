@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/display/Geometry.h"
 #include "platform/host/DebugOutput.h"
 #include "portal_sdk/lobby/LobbyConfig.h"
 #include "portal_sdk/lobby/MultiplayerClient.h"
@@ -177,6 +178,15 @@ TEST(MultiplayerClient, ConvertsResults) {
     EXPECT_EQ(*c.getRoom(3).value(), (Value{{"id", 3}}));
     EXPECT_TRUE(c.hasEventListener(std::string("x")));
     EXPECT_THROW(c.getAllRooms(), ClientResultError);
+    // An object result passes any dynamic value unchanged.
+    for (const Value& answer : {Value{{"name", "ada"}}, Value(5), Value("ada"), Value::array({1})}) {
+        object->answers["getBuddyById"] = answer;
+        object->answers["getBuddyByName"] = answer;
+        EXPECT_EQ(c.getBuddyById(1), answer);
+        EXPECT_EQ(c.getBuddyByName(std::string("ada")), answer);
+    }
+    object->answers["getBuddyById"] = Payload::of(std::make_shared<platform::Point>(1, 2));
+    EXPECT_THROW(c.getBuddyById(1), ClientResultError);
     // The wrapper's debug property is the client object's.
     c.setDebug(true);
     EXPECT_TRUE(c.debug());
