@@ -30,6 +30,9 @@ using engine::ScreenSizes;
 
 namespace {
 
+// The most items a saved inventory brings back (the game has about sixty).
+constexpr std::size_t MAX_SAVED_ITEMS = 200;
+
 // The design units of an edge as the bar takes them: whole numbers.
 int whole(double v) {
     return std::isfinite(v) ? static_cast<int>(v) : 0;
@@ -96,16 +99,17 @@ void Main::startGame() {
     if (tracker) tracker->trackEvent("Game", continuing ? "Continue" : "Start new game");
     if (continuing) {
         auto& d = Save::data();
-        int scene = d.value("currentSceneID", 0);
+        auto id = d.find("currentSceneID");
+        const long long scene = id != d.end() && id->is_number_integer() ? id->get<long long>() : 0;
         std::string entrance = d.contains("lastEntranceName") && d["lastEntranceName"].is_string()
                                    ? d["lastEntranceName"].get<std::string>()
                                    : std::string();
         // A save that names no scene of the game starts in the village rather than nowhere.
         if (scene < 1 || scene > engine::SceneID::TOTAL_SCENES) {
-            scene = engine::SceneID::MUSHROOM;
-            entrance = engine::CharacterName::MUSHROOM;
+            sceneManager->gotoScene(engine::SceneID::MUSHROOM, engine::CharacterName::MUSHROOM);
+        } else {
+            sceneManager->gotoScene(static_cast<int>(scene), entrance);
         }
-        sceneManager->gotoScene(scene, entrance);
     } else {
         sceneManager->gotoScene(engine::SceneID::MUSHROOM, engine::CharacterName::MUSHROOM);
     }
@@ -277,11 +281,21 @@ void Main::loadInventory() {
     const auto& d = Save::data();
     auto it = d.find("inventoryItems");
     if (it == d.end() || !it->is_array()) return;
+    std::size_t loaded = 0;
     for (const auto& record : *it) {
-        // A record that is not an item of ours is left out; the rest of the save still loads.
+        // A record that is not an item of ours is left out, as is a second one of an owned item (the
+        // game never gives one twice); the rest of the save still loads.
         if (!record.is_object() || text(record, "itemName").empty() || text(record, "className").empty())
             continue;
         const std::string& name = text(record, "itemName");
+        if (inventory->itemIsOwned(name)) continue;
+        // Every item added lays the whole bar out again: a damaged save listing thousands would
+        // hold the game up for minutes. The game has far fewer than this.
+        if (++loaded > MAX_SAVED_ITEMS) {
+            platform::DebugOutput::write("the save lists more than " + std::to_string(MAX_SAVED_ITEMS) +
+                                         " items; the rest are left out");
+            break;
+        }
         auto item = std::make_shared<engine::InventoryItem>(
             text(record, "className"), name, text(record, "displayName"), text(record, "description"),
             getInteractions(name), getOverlay(name));

@@ -22,6 +22,21 @@ std::string& fontFolder() {
 // Rough metrics of a sans face, used only when the font file is missing.
 constexpr double FALLBACK_ASCENT = 0.93, FALLBACK_DESCENT = 0.24, FALLBACK_ADVANCE = 0.6;
 
+// stb_truetype trusts the file's offsets: a font cut short or damaged in its table directory would
+// be read past its end. Only a file whose every table lies inside it is handed over.
+bool tablesInside(const std::vector<unsigned char>& d) {
+    auto u16 = [&d](std::size_t at) { return std::size_t(d[at]) << 8 | d[at + 1]; };
+    auto u32 = [&u16](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    if (d.size() < 12) return false;
+    const std::size_t tables = u16(4);
+    if (tables == 0 || 12 + tables * 16 > d.size()) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t offset = u32(12 + i * 16 + 8), length = u32(12 + i * 16 + 12);
+        if (offset > d.size() || length > d.size() - offset) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Font::Impl {
@@ -46,8 +61,7 @@ struct Font::Impl {
 Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()) {
     std::ifstream in(path, std::ios::binary);
     impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!impl_->data.empty() && stbtt_InitFont(&impl_->info, impl_->data.data(),
-                                               stbtt_GetFontOffsetForIndex(impl_->data.data(), 0))) {
+    if (tablesInside(impl_->data) && stbtt_InitFont(&impl_->info, impl_->data.data(), 0)) {
         impl_->ok = true;
         stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
         impl_->unitsPerEm = 1.0 / stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f);

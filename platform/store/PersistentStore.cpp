@@ -1,6 +1,9 @@
 #include "platform/store/PersistentStore.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/host/DebugOutput.h"
 
@@ -13,6 +16,9 @@ using nlohmann::json;
 // at our path is recognised and not taken for a save.
 constexpr const char* FORMAT = "vandrosk-store";
 constexpr int VERSION = 1;
+// Copying, comparing and writing a value recurse once per level: a damaged or hostile image nested
+// thousands deep would overflow the stack. No save of ours comes near this.
+constexpr int MAX_DEPTH = 256;
 
 std::shared_ptr<StoreMedium>& defaultMedium() {
     static std::shared_ptr<StoreMedium> m;
@@ -22,6 +28,21 @@ std::shared_ptr<StoreMedium>& defaultMedium() {
 std::map<std::string, std::unique_ptr<PersistentStore>>& openStores() {
     static std::map<std::string, std::unique_ptr<PersistentStore>> s;
     return s;
+}
+
+// The depth of the deepest list or record in the value, without recursing.
+int depthOf(const json& value) {
+    int deepest = 0;
+    std::vector<std::pair<const json*, int>> open{{&value, 0}};
+    while (!open.empty()) {
+        auto [v, depth] = open.back();
+        open.pop_back();
+        if (!v->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        if (deepest > MAX_DEPTH) return deepest;  // enough to refuse it
+        for (const auto& child : *v) open.emplace_back(&child, depth + 1);
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -64,11 +85,19 @@ void PersistentStore::load() {
     const StoreMedium::Read r = medium_->read(name_);
     std::string why = r.error;
     if (r.found) {
-        const json image = json::parse(r.bytes, nullptr, false);
+        // The parser itself does not recurse; it only counts how deep the image goes.
+        bool tooDeep = false;
+        const json::parser_callback_t depthCheck = [&tooDeep](int depth, json::parse_event_t, json&) {
+            if (depth > MAX_DEPTH) tooDeep = true;
+            return !tooDeep;
+        };
+        json image = json::parse(r.bytes, depthCheck, false);
         auto field = [&](const char* key) {
             return image.is_object() && image.contains(key) ? image[key] : json();
         };
-        if (image.is_discarded()) {
+        if (tooDeep) {
+            why = "it is nested too deeply to be a save";
+        } else if (image.is_discarded()) {
             why = "it is not complete JSON (cut short or damaged)";
         } else if (field("format") != FORMAT || field("store") != name_ || !field("data").is_object() ||
                    !field("version").is_number_integer()) {
@@ -76,7 +105,7 @@ void PersistentStore::load() {
         } else if (field("version").get<long long>() > VERSION) {
             why = "it was written by a newer version of the game";
         } else {
-            data_ = image["data"];
+            data_ = std::move(image["data"]);
             return;
         }
     }
@@ -96,6 +125,8 @@ bool PersistentStore::flush() {
     std::string error;
     if (!data_.is_object()) {
         error = "its data is not a record";
+    } else if (depthOf(data_) > MAX_DEPTH - 1) {
+        error = "its data is nested more than " + std::to_string(MAX_DEPTH - 1) + " deep";
     } else if (medium_) {
         const json image = {{"format", FORMAT}, {"version", VERSION}, {"store", name_}, {"data", data_}};
         // Texts that are not valid UTF-8 are written with replacement characters, not refused.

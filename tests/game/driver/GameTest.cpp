@@ -114,6 +114,55 @@ TEST(Game, EveryExitSavesTheWholeGameAfterItsResultListAndContinueRestoresIt) {
     EXPECT_FALSE(q.object("Apple")->itemClip->visible());
 }
 
+// A save with a scene number of the wrong kind or out of range continues in the village instead of
+// failing at Continue; an item listed twice is owned once, and a list of thousands is cut short
+// rather than holding the game up for minutes.
+TEST(Game, ContinueFromADamagedSaveStillStartsTheGame) {
+    using nlohmann::json;
+    json items = json::array();
+    for (int i = 0; i < 3; ++i)
+        items.push_back({{"className", "Item_Inventory_Apple"}, {"itemName", "Apple"}});
+    for (int i = 0; i < 5000; ++i)
+        items.push_back({{"className", "Item_Inventory_Apple"}, {"itemName", "Junk" + std::to_string(i)}});
+    const struct {
+        json sceneID;
+        int startsIn;
+    } cases[] = {
+        {CN::SceneID::INN, CN::SceneID::INN},
+        {"7", CN::SceneID::MUSHROOM},
+        {nullptr, CN::SceneID::MUSHROOM},
+        {7.5, CN::SceneID::MUSHROOM},
+        {-3, CN::SceneID::MUSHROOM},
+        {4294967303LL, CN::SceneID::MUSHROOM},
+        {json::object(), CN::SceneID::MUSHROOM},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        Playing q(false);
+        json data = {
+            {"saveExists", true}, {"currentSceneID", c.sceneID}, {"lastEntranceName", "Exit_Village"}};
+        if (first) data["inventoryItems"] = items;
+        q.host.device->device[Save::STORE_NAME] = json{
+            {"format", "vandrosk-store"},
+            {"version", 1},
+            {"store", Save::STORE_NAME},
+            {"data", data}}.dump();
+        platform::PersistentStore::closeAll();
+        q.main->gotoScreen(q.main->titleScreen);
+        q.host.tap(q.main->titleScreen->getChildByName("btnContinue"));
+        q.settle();
+        EXPECT_TRUE(q.main->inGame) << c.sceneID;
+        EXPECT_EQ(q.scene(), c.startsIn) << c.sceneID;
+        if (first) {
+            const auto& owned = q.main->inventory->ownedItems;
+            EXPECT_EQ(
+                std::count_if(owned.begin(), owned.end(), [](auto& i) { return i->itemName == "Apple"; }), 1);
+            EXPECT_LT(owned.size(), 1000u);
+        }
+        first = false;
+    }
+}
+
 TEST(Game, QuitAndAnotherGameInTheSameRunBuildEverythingAfresh) {
     Playing p;
     auto oldCharacter = p.main->mainCharacter;

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/display/Font.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/host/DebugOutput.h"
 
 using namespace platform;
 
@@ -95,4 +101,28 @@ TEST(TextField, BoxSizedToTheTextKeepsItsLines) {
     stage->addChild(f);
     EXPECT_EQ(stage->targetAt(f->boxWidth() - 1, f->boxHeight() - 1), f.get());
     EXPECT_EQ(stage->targetAt(f->boxWidth() + 1, 1), stage.get());
+}
+
+// A font file cut short (its table directory whole, its tables not; or less than a header) is
+// reported and text is measured roughly, instead of being read past its end.
+TEST(TextField, ACutShortFontFallsBackToRoughMetrics) {
+    const std::string folder = testing::TempDir() + "/fonts-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    for (auto [name, keep] : {std::pair{"DejaVuSans.ttf", 3000}, std::pair{"DejaVuSans-Bold.ttf", 10}}) {
+        std::ifstream in(Font::folder() + "/" + name, std::ios::binary);
+        std::string bytes(static_cast<std::size_t>(keep), '\0');
+        ASSERT_TRUE(in.read(bytes.data(), keep));
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+    Font::setFolder(folder);
+    DebugCapture capture;
+    for (bool bold : {false, true}) {
+        EXPECT_FALSE(Font::get(bold).loaded());
+        TextField f;
+        f.setBold(bold);
+        f.setSize(20);
+        f.setText("Still here");
+        EXPECT_GT(f.layout().lines.at(0).width, 0);
+    }
+    EXPECT_TRUE(capture.contains("font file missing or unreadable"));
 }

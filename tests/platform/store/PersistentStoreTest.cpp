@@ -174,6 +174,54 @@ TEST(PersistentStore, ForeignFilesAreSetAsideAndReportedOnce) {
     }
 }
 
+// An image nested far deeper than any save (lists or records, a hundred thousand levels) is set
+// aside like other damage instead of overflowing the stack; data that deep is never written, so what
+// the game saves it can always read back.
+TEST(PersistentStore, DeeplyNestedImagesAreSetAsideAndNeverWritten) {
+    const std::string folder = tempFolder();
+    auto medium = std::make_shared<FileStoreMedium>(folder);
+    const std::string path = medium->path(NAME);
+    const std::string head =
+        R"({"format": "vandrosk-store", "version": 1, "store": "ivbiOqkpGGYGO", "data": {"x": )";
+    const int levels = 100000;
+    const std::string cases[] = {
+        head + std::string(levels, '[') + std::string(levels, ']') + "}}",
+        head +
+            [&] {
+                std::string s;
+                for (int i = 0; i < levels; ++i) s += R"({"a": )";
+                return s + "1" + std::string(levels, '}');
+            }() +
+            "}}",
+    };
+    for (const std::string& bytes : cases) {
+        spit(path, bytes);
+        DebugOutput::forgetReported();
+        DebugCapture capture;
+        PersistentStore s(NAME, medium);
+        EXPECT_TRUE(s.data().empty());
+        EXPECT_TRUE(capture.contains("nested too deeply"));
+        EXPECT_EQ(slurp(path + ".unreadable"), bytes);
+        fs::remove(path + ".unreadable");
+    }
+
+    // Just below the limit round-trips; one level more is refused and the previous save stays.
+    auto nested = [](int depth) {
+        json v = json::array();
+        for (int i = 1; i < depth; ++i) v = json::array({std::move(v)});
+        return v;
+    };
+    PersistentStore s(NAME, medium);
+    s.data()["x"] = nested(254);  // with the record around it, 255 levels of data
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(PersistentStore(NAME, medium).data()["x"], nested(254));
+    s.data()["x"] = nested(255);
+    DebugCapture capture;
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(capture.contains("nested more than"));
+    EXPECT_EQ(PersistentStore(NAME, medium).data()["x"], nested(254));
+}
+
 // A crash at any step of a write (the temporary file made but not yet renamed, say) leaves the
 // previous save readable; the failed flush says so; the next flush succeeds.
 TEST(PersistentStore, InterruptedWriteKeepsThePreviousSave) {
