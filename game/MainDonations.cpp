@@ -30,6 +30,19 @@ const nlohmann::json& payload(platform::Event& e) {
     return ce && ce->result && ce->result->data.is_object() ? ce->result->data : none;
 }
 
+// Fields of a store's answer, read so that an answer of the wrong kind counts as missing and
+// never stops the game.
+const nlohmann::json& field(const nlohmann::json& record, const char* name) {
+    static const nlohmann::json none;
+    auto it = record.is_object() ? record.find(name) : record.end();
+    return record.is_object() && it != record.end() ? *it : none;
+}
+
+std::string textOf(const nlohmann::json& record, const char* name) {
+    const auto& v = field(record, name);
+    return v.is_string() ? v.get<std::string>() : std::string();
+}
+
 constexpr platform::ListenerKey key(const Main* m, std::uintptr_t n) {
     return {m, n};
 }
@@ -73,7 +86,7 @@ void Main::onClickDonate() {
 void Main::onGotProducts(platform::Event& e) {
     iap->removeEventListener(IAP::GOT_PRODUCTS, key(this, 10));
     if (!donate) return;
-    const auto& products = payload(e)["products"];
+    const auto& products = field(payload(e), "products");
     for (int k = 1; k <= 3; ++k) {
         auto button = priceButton(donate, k);
         if (!button) continue;
@@ -83,12 +96,12 @@ void Main::onGotProducts(platform::Event& e) {
         const nlohmann::json* product = nullptr;
         if (products.is_array())
             for (const auto& p : products)
-                if (p.is_object() && p.value("productId", "") == id) product = &p;
+                if (textOf(p, "productId") == id) product = &p;
         if (!product) {
             button->setVisible(false);
             continue;
         }
-        setText(button, "donationAmount", product->value("priceString", ""));
+        setText(button, "donationAmount", textOf(*product, "priceString"));
         if (auto loading = button->getChildByName("loading")) loading->setVisible(false);
         button->setButtonMode(true);
         button->addEventListener(platform::PointerEvent::DOWN, [this](platform::Event& e) { overBtn(e); });
@@ -131,7 +144,7 @@ void Main::onPurchased(platform::Event&) {
 }
 
 void Main::purchaseEnd(platform::Event& e) {
-    if (payload(e).value("error", false)) showError(ERROR_MESSAGE);
+    if (field(payload(e), "error") == true) showError(ERROR_MESSAGE);
 }
 
 void Main::productsFailed(platform::Event&) {

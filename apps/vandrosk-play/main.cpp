@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
         script = play::Script::parse(std::cin);
     } else {
         std::ifstream in(scriptPath);
-        if (!in) {
+        std::error_code ec;
+        if (!in || std::filesystem::is_directory(scriptPath, ec)) {
             std::cerr << "vandrosk-play: cannot read " << scriptPath << "\n";
             return 2;
         }

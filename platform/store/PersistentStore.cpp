@@ -113,10 +113,15 @@ void PersistentStore::load() {
     std::string movedTo, error;
     const std::string where = medium_->where(name_);
     std::string line = "the saved data " + where + " cannot be used: " + why + "; ";
-    if (r.found && medium_->setAside(name_, movedTo, error))
+    // A save that is there but cannot be read (no permission, a device error) is moved aside too:
+    // writing over it would lose it.
+    if (medium_->setAside(name_, movedTo, error)) {
         line += "it was kept as " + movedTo + ", and the game starts without it";
-    else
-        line += "the game starts without it" + (error.empty() ? std::string() : " (" + error + ")");
+    } else {
+        keepOff_ = true;
+        line += "it is left as it is and nothing will be saved over it, and the game starts without it" +
+                (error.empty() ? std::string() : " (" + error + ")");
+    }
     DebugOutput::reportOnce("store-unreadable:" + where, line);
 }
 
@@ -125,6 +130,8 @@ bool PersistentStore::flush() {
     std::string error;
     if (!data_.is_object()) {
         error = "its data is not a record";
+    } else if (keepOff_) {
+        error = "the saved data there could not be read or moved aside, and is kept as it is";
     } else if (depthOf(data_) > MAX_DEPTH - 1) {
         error = "its data is nested more than " + std::to_string(MAX_DEPTH - 1) + " deep";
     } else if (medium_) {
@@ -143,7 +150,11 @@ bool PersistentStore::clear() {
     loaded_ = true;
     data_ = json::object();
     std::string error;
-    if (!medium_ || medium_->remove(name_, error)) return true;
+    if (keepOff_) {
+        error = "the saved data there could not be read or moved aside, and is kept as it is";
+    } else if (!medium_ || medium_->remove(name_, error)) {
+        return true;
+    }
     DebugOutput::write("clearing " + name_ + " failed: " + error);
     return false;
 }

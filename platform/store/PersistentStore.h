@@ -42,6 +42,8 @@ class PersistentStore {
     std::shared_ptr<StoreMedium> medium_;
     nlohmann::json data_ = nlohmann::json::object();
     bool loaded_ = false;
+    // The device holds a save that could neither be read nor moved aside: it is never written over.
+    bool keepOff_ = false;
 };
 
 }  // namespace platform

@@ -198,7 +198,11 @@ bool FileStoreMedium::setAside(const std::string& name, std::string& movedTo, st
 StoreMedium::Read MemoryStoreMedium::read(const std::string& name) {
     Read r;
     auto it = device.find(name);
-    if (it != device.end()) r.found = true, r.bytes = it->second;
+    if (it != device.end() && !readError.empty()) {
+        r.error = readError;
+    } else if (it != device.end()) {
+        r.found = true, r.bytes = it->second;
+    }
     return r;
 }
 
@@ -220,7 +224,11 @@ bool MemoryStoreMedium::remove(const std::string& name, std::string& error) {
     return true;
 }
 
-bool MemoryStoreMedium::setAside(const std::string& name, std::string& movedTo, std::string&) {
+bool MemoryStoreMedium::setAside(const std::string& name, std::string& movedTo, std::string& error) {
+    if (failSetAside || device.find(name) == device.end()) {
+        error = "the simulated device cannot move it aside";
+        return false;
+    }
     movedTo = "memory:" + name + ".unreadable";
     setAsideImages[name] = device[name];
     device.erase(name);

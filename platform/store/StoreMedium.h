@@ -63,6 +63,9 @@ class MemoryStoreMedium : public StoreMedium {
     std::map<std::string, std::string> device;
     std::map<std::string, std::string> setAsideImages;
     bool failWrites = false;
+    // A device that holds the store but will not hand it over, and one that cannot move it aside.
+    std::string readError;
+    bool failSetAside = false;
 
     Read read(const std::string& name) override;
     bool write(const std::string& name, const std::string& bytes, std::string& error) override;

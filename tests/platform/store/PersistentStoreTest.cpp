@@ -174,6 +174,30 @@ TEST(PersistentStore, ForeignFilesAreSetAsideAndReportedOnce) {
     }
 }
 
+// A save the device holds but will not hand over is moved aside before anything is saved; when it
+// cannot even be moved, nothing is ever written over it or cleared.
+TEST(PersistentStore, ASaveThatCannotBeReadIsNeverWrittenOver) {
+    const std::string saved =
+        R"({"format": "vandrosk-store", "version": 1, "store": "ivbiOqkpGGYGO", "data": {"scene": 4}})";
+    for (bool canMoveAside : {true, false}) {
+        SCOPED_TRACE(canMoveAside ? "moved aside" : "stuck");
+        auto medium = std::make_shared<MemoryStoreMedium>();
+        medium->device[NAME] = saved;
+        medium->readError = "cannot open memory:" + std::string(NAME) + ": permission denied";
+        medium->failSetAside = !canMoveAside;
+        DebugOutput::forgetReported();
+        DebugCapture capture;
+        PersistentStore s(NAME, medium);
+        EXPECT_TRUE(s.data().empty());
+        EXPECT_TRUE(capture.contains("permission denied"));
+        s.data()["scene"] = 1;
+        EXPECT_EQ(s.flush(), canMoveAside);
+        EXPECT_EQ(s.clear(), canMoveAside);
+        const std::string& kept = canMoveAside ? medium->setAsideImages[NAME] : medium->device[NAME];
+        EXPECT_EQ(kept, saved);
+    }
+}
+
 // An image nested far deeper than any save (lists or records, a hundred thousand levels) is set
 // aside like other damage instead of overflowing the stack; data that deep is never written, so what
 // the game saves it can always read back.
