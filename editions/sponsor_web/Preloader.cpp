@@ -41,7 +41,13 @@ const platform::HostInfo& Preloader::getMainLoaderInfo() {
 void Preloader::showProblem(const std::string& text) {
     if (auto old = getChildByName("message")) removeChild(old);
     auto banner = game::Main::makeBanner(text);
-    banner->setPosition(stage() ? stage()->stageWidth() / 2 : 0, stage() ? stage()->stageHeight() / 2 : 0);
+    // In the progress bar's place when there is one: it will not move any more.
+    double top = stage() ? stage()->stageHeight() / 2 : 0;
+    if (auto bar = preloaderScreen ? preloaderScreen->getChildByName("preloader") : nullptr) {
+        top = bar->getBounds(this).y;
+        bar->setVisible(false);
+    }
+    banner->setPosition(stage() ? stage()->stageWidth() / 2 : 0, top);
     addChild(banner);
 }
 

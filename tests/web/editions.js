@@ -69,8 +69,8 @@ async function sponsorWithoutItsArt(context, base, helpers) {
   const said = log.next(/could not be loaded: package \S+ not loaded: 404/);
   await page.goto(`${base}/vandrosk-sponsor-web/index.html`);
   check((await said) !== null, 'sponsor: a game file that will never arrive is reported');
-  // The message's dark red, just inside its left edge at the middle of the stage.
-  check(await until(helpers, page, 236, 394, BANNER, 5000), 'sponsor: the preloader shows the player why');
+  // The message's dark red, inside its right end beside the text, in the progress bar's place.
+  check(await until(helpers, page, 790, 530, BANNER, 5000), 'sponsor: the preloader shows the player why');
   await page.screenshot({ path: path.join(shotDir, 'sponsor-art-refused.png') });
   await page.waitForTimeout(5500);
   check(!near(await pixel(page, 610, 566), GREEN, 24), 'sponsor: no Continue without the art');
