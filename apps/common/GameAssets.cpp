@@ -6,6 +6,7 @@
 
 #include "editions/Edition.h"
 #include "game/clips/ClipScripts.h"
+#include "platform/display/Font.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/sound/SoundRecipe.h"
 
@@ -30,6 +31,12 @@ platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std
     editions::bindClipScripts(edition, *library);
     platform::SymbolLibrary::setCurrent(library);
     return library;
+}
+
+void useFonts(const std::string& assetFolder) {
+    std::error_code ec;
+    const fs::path fonts = fs::path(assetFolder) / "fonts";
+    if (fs::is_directory(fonts, ec)) platform::Font::setFolder(fonts.string());
 }
 
 int loadSounds(const std::string& soundFolder, platform::SoundManager& manager) {

@@ -18,6 +18,10 @@ std::string defaultAssetFolder();
 platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition = "mobile",
                                        const std::vector<std::string>& first = {});
 
+// The fonts of the asset folder's fonts/, when it has one; otherwise the build's own stay in use.
+// Call before any text is measured.
+void useFonts(const std::string& assetFolder);
+
 // Every sound file of the folder (recipes and WAV files), registered under its file name without
 // the extension. Returns how many loaded; a sound that fails is reported and skipped.
 int loadSounds(const std::string& soundFolder, platform::SoundManager& manager);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "apps/common/CommandLine.h"
+#include "apps/common/GameAssets.h"
 #include "apps/vandrosk-play/HeadlessGame.h"
 #include "apps/vandrosk-play/Player.h"
 #include "apps/vandrosk-play/Script.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
 
     bool ok = false;
     {
+        if (!options.assetFolder.empty()) apps::useFonts(options.assetFolder);
         play::HeadlessGame game(options);
         game.start();
         play::Player player(game, shotsDir);

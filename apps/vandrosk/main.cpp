@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     if (storeDir.empty())
         std::cerr << "vandrosk: no data folder is known; progress will not be kept (use --store DIR)\n";
 
+    apps::useFonts(assets);
     platform::SdlHost host(window);
     if (!host.ok()) {
         std::cerr << "vandrosk: " << host.error() << "\n";

@@ -723,16 +723,20 @@ bool SymbolLibrary::loadFile(const std::string& path) {
 bool SymbolLibrary::loadFolder(const std::string& folder) {
     folder_ = folder;
     std::error_code ec;
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path().string());
+    std::vector<std::string> files, notFiles;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        std::error_code kind;
+        (entry.is_regular_file(kind) ? files : notFiles).push_back(entry.path().string());
+    }
     if (ec) {
         report(folder + ": the library folder cannot be read (" + ec.message() + ")");
         return false;
     }
     std::sort(files.begin(), files.end());
-    bool ok = true;
+    std::sort(notFiles.begin(), notFiles.end());
+    bool ok = notFiles.empty();
+    for (const auto& f : notFiles) report(f + ": not a file, so its symbols are missing");
     for (const auto& f : files) ok = loadFile(f) && ok;
     return checkReferences() && ok;
 }

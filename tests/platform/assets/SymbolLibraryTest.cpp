@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/assets/ClassRegistry.h"
@@ -206,6 +208,15 @@ TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
     EXPECT_EQ(lib->create("A")->totalFrames(), 2);
     EXPECT_FALSE(lib->loadFile(test_support::missingPath("library.json")));
     EXPECT_FALSE(lib->loadFolder(test_support::missingPath("")));
+
+    // A folder that stands where a library file should: said, and the files beside it still load.
+    const std::string folder = test_support::missingPath("library");
+    std::filesystem::create_directories(folder + "/scenes.json");
+    std::ofstream(folder + "/hud.json") << R"({"symbols": {"Hud": {}}})";
+    auto beside = SymbolLibrary::make();
+    EXPECT_FALSE(beside->loadFolder(folder));
+    EXPECT_TRUE(debug.contains("scenes.json: not a file"));
+    EXPECT_TRUE(beside->has("Hud"));
 }
 
 TEST(ClassRegistry, FindsClassesByNameAndType) {
