@@ -2,6 +2,7 @@
 #include "engine/rules/CustomEvent.h"
 #include "engine/util/Common.h"
 #include "game/Main.h"
+#include "game/RecordFields.h"
 #include "game/purchases/IAP.h"
 #include "platform/display/TextField.h"
 #include "platform/events/PointerEvent.h"
@@ -28,19 +29,6 @@ const nlohmann::json& payload(platform::Event& e) {
     static const nlohmann::json none = nlohmann::json::object();
     auto* ce = dynamic_cast<engine::CustomEvent*>(&e);
     return ce && ce->result && ce->result->data.is_object() ? ce->result->data : none;
-}
-
-// Fields of a store's answer, read so that an answer of the wrong kind counts as missing and
-// never stops the game.
-const nlohmann::json& field(const nlohmann::json& record, const char* name) {
-    static const nlohmann::json none;
-    auto it = record.is_object() ? record.find(name) : record.end();
-    return record.is_object() && it != record.end() ? *it : none;
-}
-
-std::string textOf(const nlohmann::json& record, const char* name) {
-    const auto& v = field(record, name);
-    return v.is_string() ? v.get<std::string>() : std::string();
 }
 
 constexpr platform::ListenerKey key(const Main* m, std::uintptr_t n) {
@@ -96,12 +84,12 @@ void Main::onGotProducts(platform::Event& e) {
         const nlohmann::json* product = nullptr;
         if (products.is_array())
             for (const auto& p : products)
-                if (textOf(p, "productId") == id) product = &p;
+                if (text(p, "productId") == id) product = &p;
         if (!product) {
             button->setVisible(false);
             continue;
         }
-        setText(button, "donationAmount", textOf(*product, "priceString"));
+        setText(button, "donationAmount", text(*product, "priceString"));
         if (auto loading = button->getChildByName("loading")) loading->setVisible(false);
         button->setButtonMode(true);
         button->addEventListener(platform::PointerEvent::DOWN, [this](platform::Event& e) { overBtn(e); });

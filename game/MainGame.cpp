@@ -16,6 +16,7 @@
 #include "engine/util/Save.h"
 #include "engine/util/ScreenSizes.h"
 #include "game/Main.h"
+#include "game/RecordFields.h"
 #include "game/SceneTable.h"
 #include "platform/display/Stage.h"
 #include "platform/events/PointerEvent.h"
@@ -44,12 +45,6 @@ void passPointerThrough(platform::DisplayObject& clip) {
         c->setMouseChildren(false);
         c->forEachDescendant([](platform::DisplayObject& d) { d.setMouseEnabled(false); });
     }
-}
-
-const std::string& text(const nlohmann::json& record, const char* key) {
-    static const std::string none;
-    auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get_ref<const std::string&>() : none;
 }
 
 }  // namespace
@@ -101,9 +96,7 @@ void Main::startGame() {
         auto& d = Save::data();
         auto id = d.find("currentSceneID");
         const long long scene = id != d.end() && id->is_number_integer() ? id->get<long long>() : 0;
-        std::string entrance = d.contains("lastEntranceName") && d["lastEntranceName"].is_string()
-                                   ? d["lastEntranceName"].get<std::string>()
-                                   : std::string();
+        const std::string entrance = text(d, "lastEntranceName");
         // A save that names no scene of the game starts in the village rather than nowhere.
         if (scene < 1 || scene > engine::SceneID::TOTAL_SCENES) {
             sceneManager->gotoScene(engine::SceneID::MUSHROOM, engine::CharacterName::MUSHROOM);
