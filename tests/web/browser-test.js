@@ -95,6 +95,19 @@ async function slowDown(page, pattern, ms) {
   });
 }
 
+// Nothing leaves this machine: every address but the test server's is refused; the list that
+// comes back records them.
+async function refuseOutside(context) {
+  const outside = [];
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (new URL(url).hostname === '127.0.0.1') return route.fallback();
+    outside.push(url);
+    return route.abort();
+  });
+  return outside;
+}
+
 async function canvasPixel(page, x, y) {
   return page.evaluate(([px, py]) => {
     const d = document.getElementById('canvas').getContext('2d').getImageData(px, py, 1, 1).data;
@@ -207,19 +220,12 @@ async function demo(context, base, outside) {
   });
   try {
     const context = await browser.newContext({ viewport: { width: 800, height: 500 }, hasTouch: true });
-    // Nothing leaves this machine: every other address is recorded and refused.
-    const outside = [];
-    await context.route('**/*', (route) => {
-      const url = route.request().url();
-      if (new URL(url).hostname === '127.0.0.1') return route.fallback();
-      outside.push(url);
-      return route.abort();
-    });
+    const outside = await refuseOutside(context);
     await backendTests(context, base);
     await demo(context, base, outside);
     check(new Set(outside).size === 1, `nothing else was asked of other machines (${outside.join(', ')})`);
     await context.close();
-    await editions(browser, base, { check, watch, shotDir, canvasPixel, near, slowDown });
+    await editions(browser, base, { check, watch, shotDir, canvasPixel, near, slowDown, refuseOutside });
   } catch (e) {
     check(false, `the browser test ran through: ${e.stack || e}`);
   } finally {

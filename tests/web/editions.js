@@ -109,14 +109,7 @@ async function portal(context, base, outside, helpers) {
 // Runs both in a context of their own, with the page size the editions are laid out for.
 async function editions(browser, base, helpers) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  // Nothing leaves this machine: every other address is recorded and refused.
-  const outside = [];
-  await context.route('**/*', (route) => {
-    const url = route.request().url();
-    if (new URL(url).hostname === '127.0.0.1') return route.fallback();
-    outside.push(url);
-    return route.abort();
-  });
+  const outside = await helpers.refuseOutside(context);
   try {
     await sponsor(context, base, helpers);
     await sponsorWithoutItsArt(context, base, helpers);
