@@ -19,6 +19,9 @@ constexpr int VERSION = 1;
 // Copying, comparing and writing a value recurse once per level: a damaged or hostile image nested
 // thousands deep would overflow the stack. No save of ours comes near this.
 constexpr int MAX_DEPTH = 256;
+// Why neither a save nor a clear touches a store whose saved data could not be read or moved aside.
+constexpr const char* KEPT_AS_IT_IS =
+    "the saved data there could not be read or moved aside, and is kept as it is";
 
 std::shared_ptr<StoreMedium>& defaultMedium() {
     static std::shared_ptr<StoreMedium> m;
@@ -92,8 +95,11 @@ void PersistentStore::load() {
             return !tooDeep;
         };
         json image = json::parse(r.bytes, depthCheck, false);
-        auto field = [&](const char* key) {
-            return image.is_object() && image.contains(key) ? image[key] : json();
+        // Looked at in place: the data is not copied just to check its kind.
+        static const json none;
+        auto field = [&](const char* key) -> const json& {
+            auto it = image.find(key);
+            return it != image.end() ? *it : none;
         };
         if (tooDeep) {
             why = "it is nested too deeply to be a save";
@@ -131,7 +137,7 @@ bool PersistentStore::flush() {
     if (!data_.is_object()) {
         error = "its data is not a record";
     } else if (keepOff_) {
-        error = "the saved data there could not be read or moved aside, and is kept as it is";
+        error = KEPT_AS_IT_IS;
     } else if (depthOf(data_) > MAX_DEPTH - 1) {
         error = "its data is nested more than " + std::to_string(MAX_DEPTH - 1) + " deep";
     } else if (medium_) {
@@ -151,7 +157,7 @@ bool PersistentStore::clear() {
     data_ = json::object();
     std::string error;
     if (keepOff_) {
-        error = "the saved data there could not be read or moved aside, and is kept as it is";
+        error = KEPT_AS_IT_IS;
     } else if (!medium_ || medium_->remove(name_, error)) {
         return true;
     }
