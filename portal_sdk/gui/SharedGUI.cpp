@@ -106,8 +106,8 @@ void SharedGUI::setScaleX(double) {
 void SharedGUI::setScaleY(double) {
     DebugOutput::write("not allowed");
 }
-void SharedGUI::addEventListener(const std::string&, const EventListener&, bool, int, bool) {
-    DebugOutput::write("not allowed");
+void SharedGUI::addEventListener(const std::string& type, const EventListener&, bool, int, bool) {
+    acceptsListener(type);  // says no, whatever the listener
 }
 bool SharedGUI::acceptsListener(const std::string&) {
     DebugOutput::write("not allowed");
