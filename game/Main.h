@@ -213,6 +213,8 @@ class Main : public platform::Container {
     void initInteractiveItems();
     void initVoidItems();
     void initSceneItems();
+    // Objects with no rules of their own; void items also let every tap through to what lies behind.
+    void initPlainItems(const std::vector<ContentTables::PlainRecord>& records, bool pointerThrough);
     void loadSceneItems();
     void loadInventory();
     void onMouseUp(platform::Event& e);

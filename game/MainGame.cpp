@@ -182,24 +182,21 @@ void Main::initInteractiveItems() {
 }
 
 void Main::initVoidItems() {
-    for (const auto& r : content_->voidItems) {
-        auto clip = clipFor(scenes, *r);
-        if (!clip) continue;
-        auto item = std::make_shared<engine::SceneItem>(clip, r->itemName, r->displayName,
-                                                        r->visibleFromStart, r->itemCategory, "talking",
-                                                        "idle", standingPointFor(scenes, *r));
-        passPointerThrough(*clip);
-        scenes[r->sceneID]->initItem(item);
-    }
+    initPlainItems(content_->voidItems, true);
 }
 
 void Main::initSceneItems() {
-    for (const auto& r : content_->sceneItemData) {
+    initPlainItems(content_->sceneItemData, false);
+}
+
+void Main::initPlainItems(const std::vector<ContentTables::PlainRecord>& records, bool pointerThrough) {
+    for (const auto& r : records) {
         auto clip = clipFor(scenes, *r);
         if (!clip) continue;
         auto item = std::make_shared<engine::SceneItem>(clip, r->itemName, r->displayName,
                                                         r->visibleFromStart, r->itemCategory, "talking",
                                                         "idle", standingPointFor(scenes, *r));
+        if (pointerThrough) passPointerThrough(*clip);
         scenes[r->sceneID]->initItem(item);
     }
 }
