@@ -14,6 +14,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/PixelEffects.h"
 
 namespace platform {
@@ -394,14 +395,38 @@ struct CacheKeyHash {
     }
 };
 
+// A part of a large raster; a tile with nothing on it keeps no layer.
+struct Tile {
+    LayerPtr layer;
+    std::uint64_t serial = 0;
+};
+
 struct Raster {
     // Drawings and pixels are told apart by their versions; the owner keeps a raster from passing
     // to another object made later at the same address.
     std::weak_ptr<const DisplayObject> owner;
-    std::uint64_t signature = 0;  // content, scale, colour and (for pinned rasters) position
-    int ox = 0, oy = 0;           // the layer's pixel (0, 0) in raster space
+    std::uint64_t signature = 0;       // content, colour and (for pinned rasters) position
+    Matrix linear;                     // the scale (and, unturned, the mirroring) it is drawn at
+    int ox = 0, oy = 0, w = 0, h = 0;  // its pixels in raster space
     LayerPtr layer;
+    std::uint64_t serial = 0;  // unique for every picture drawn, whole or tile
+    // Larger than the screen: drawn in tiles, only those on or near the screen.
+    bool tiled = false;
+    std::unordered_map<std::uint64_t, Tile> tiles;
     std::uint64_t lastFrame = 0;
+    // The pictures it showed just before (a figure that blinks or talks comes back to them).
+    struct Earlier {
+        std::uint64_t signature;
+        Matrix linear;
+        int ox, oy, w, h;
+        LayerPtr layer;
+        std::uint64_t serial;
+    };
+    std::vector<Earlier> earlier;
+    // The scale asked for, and how it moves: one that changes frame after frame is animated.
+    Matrix asked;
+    std::uint64_t askedChangedAt = 0;
+    int changes = 0;
 };
 
 bool sameOwner(const std::weak_ptr<const DisplayObject>& a, const std::weak_ptr<const DisplayObject>& b) {
@@ -415,17 +440,101 @@ struct Stillness {
     std::uint64_t lastFrame = 0;
 };
 
+// One raster (or tile) as the screen is to compose it.
+struct Placed {
+    CacheKey key;
+    std::uint64_t tile;  // 0 for a whole raster
+    LayerPtr layer;
+    std::uint64_t serial;
+    Matrix m;
+    double alpha;
+    PixelBox box;  // the screen pixels it may touch
+};
+
+struct PlacedKey {
+    CacheKey key;
+    std::uint64_t tile;
+    bool operator==(const PlacedKey& o) const { return key == o.key && tile == o.tile; }
+};
+struct PlacedKeyHash {
+    std::size_t operator()(const PlacedKey& k) const {
+        return CacheKeyHash()(k.key) ^ (k.tile * 0xBF58476D1CE4E5B9ull);
+    }
+};
+
+// A scale to 2^-32.
+double snapped(double v) {
+    return std::ldexp(std::round(std::ldexp(v, 32)), -32);
+}
+
+double wholePixel(double v) {
+    return std::floor(v + 0.5);
+}
+
+// A raster kept at one scale serves a scale between half of it and all of it.
+bool servesScale(const Matrix& have, const Matrix& want) {
+    auto fits = [](double h, double w) {
+        return h * w > 0 && std::abs(h) >= std::abs(w) && std::abs(h) <= 2 * std::abs(w);
+    };
+    return have.b == 0 && have.c == 0 && fits(have.a, want.a) && fits(have.d, want.d);
+}
+
+bool transparent(Layer& layer) {
+    const std::uint32_t* px = layer.pixels();
+    for (int y = 0; y < layer.height(); ++y, px += layer.stride())
+        for (int x = 0; x < layer.width(); ++x)
+            if (px[x] >> 24) return false;
+    return true;
+}
+
 }  // namespace
 
 struct DisplayRenderer::Impl {
+    // Large rasters are cut into tiles of this many pixels a side.
+    static constexpr int TILE = 512;
+    // Tiles this close to the screen are drawn ahead, a few a frame, so that a scrolling camera
+    // finds them ready; tiles farther than twice this are let go.
+    static constexpr int TILE_AHEAD = 512;
+    static constexpr int AHEAD_TILES_PER_FRAME = 2;
+    // A scale that changed on two frames this close together is animated: its raster is kept at a
+    // larger scale (by this step) and scaled by the screen, and drawn at the exact scale again
+    // once the scale has stood still this long.
+    static constexpr int SETTLE_FRAMES = STILL_FRAMES;
+    static constexpr double RESOLUTION_STEP = 1.25;
+    // Pictures kept of what a raster showed before.
+    static constexpr std::size_t EARLIER_KEPT = 2;
+    // Past this share of the frame changed, the whole frame is composed.
+    static constexpr double WHOLE_FRAME_SHARE = 0.6;
+
     RenderBackend& backend;
     std::unordered_map<CacheKey, Raster, CacheKeyHash> cache;
     std::unordered_map<const DisplayObject*, Stillness> stillness;
     bool keepBranches = true;
     FrameStats stats;
     std::uint64_t frame = 0;
+    std::uint64_t serials = 0;
     Screen* screen = nullptr;
     Rectangle screenRect;
+    int aheadBudget = 0;
+
+    // This frame's rasters in drawing order, and the last frame's, for what changed between them.
+    std::vector<Placed> placed, lastPlaced;
+    std::unordered_map<PlacedKey, std::size_t, PlacedKeyHash> lastIndex;
+    FrameDamage damage;
+    // Turned, scaled or fractionally placed rasters resampled onto the screen's pixel grid, kept
+    // while they stay as they are.
+    struct Resampled {
+        std::uint64_t serial = 0;
+        Matrix m;
+        PixelBox box;
+        LayerPtr layer;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<PlacedKey, Resampled, PlacedKeyHash> resampled;
+    int lastWidth = -1, lastHeight = -1;
+    std::uint32_t lastColor = 0;
+    std::uint64_t lastPixels = 0;
+    bool wholeNext = true;
 
     explicit Impl(RenderBackend& b) : backend(b) {}
 
@@ -440,13 +549,23 @@ struct DisplayRenderer::Impl {
             return;
         }
         std::uint64_t content = 0;
-        if (stillBranch(n, content) && compose(n, Kind::Branch, m, ct, content)) return;
+        if (stillBranch(n, ct, content) && compose(n, Kind::Branch, m, ct, content)) return;
         this->content(n, m, ct);
+    }
+
+    static std::uint64_t branchSignature(ColorTransform ct, std::uint64_t content) {
+        splitAlpha(ct);
+        Hash sig;
+        sig.mix(ct);
+        sig.mix(content);
+        return sig.h;
     }
 
     // A container whose content (not its own place, turn or opacity) has not changed for
     // STILL_FRAMES frames is drawn as one raster; one that keeps changing goes drawing by drawing.
-    bool stillBranch(const DisplayObject& n, std::uint64_t& content) {
+    // One that comes back to what a raster kept for it shows (eyes open again after a blink)
+    // takes that raster at once.
+    bool stillBranch(const DisplayObject& n, const ColorTransform& ct, std::uint64_t& content) {
         auto* c = dynamic_cast<const Container*>(&n);
         if (!keepBranches || !c || c->numChildren() == 0) return false;
         Hash h;
@@ -455,11 +574,15 @@ struct DisplayRenderer::Impl {
         Stillness& s = stillness[&n];
         s.lastFrame = frame;
         const auto owner = n.weak_from_this();
-        if (s.content != content || !sameOwner(s.owner, owner)) {
-            s = Stillness{owner, content, 0, frame};
-            return false;
-        }
-        return ++s.stillFrames >= STILL_FRAMES;
+        if (s.content == content && sameOwner(s.owner, owner)) return ++s.stillFrames >= STILL_FRAMES;
+        s = Stillness{owner, content, 0, frame};
+        auto it = cache.find(CacheKey{&n, Kind::Branch});
+        if (it == cache.end() || !sameOwner(it->second.owner, owner)) return false;
+        const std::uint64_t sig = branchSignature(ct, content);
+        if (it->second.signature == sig && it->second.layer) return true;
+        for (const auto& e : it->second.earlier)
+            if (e.signature == sig) return true;
+        return false;
     }
 
     void content(const DisplayObject& n, const Matrix& m, const ColorTransform& ct) {
@@ -469,8 +592,13 @@ struct DisplayRenderer::Impl {
             for (const auto& kid : c->children()) child(*kid, m, ct);
     }
 
+    Rectangle rasterArea(const DisplayObject& n, Kind kind, const Matrix& linear) const {
+        const bool whole = kind == Kind::Group || kind == Kind::Branch;
+        return whole ? Painter::paintBounds(n, linear) : inflate(n.ownBoundsUnder(linear), 1);
+    }
+
     // Puts the raster of the object's own drawing (or, for a group or a branch, of all of it) on
-    // the screen, drawing it first when the kept one no longer fits. False when a branch cannot
+    // the frame, drawing it first when the kept one no longer fits. False when a branch cannot
     // be kept as one raster (then it goes drawing by drawing).
     bool compose(const DisplayObject& n, Kind kind, const Matrix& m, ColorTransform ct,
                  std::uint64_t content = 0) {
@@ -478,21 +606,42 @@ struct DisplayRenderer::Impl {
         // Opacity applies to each drawing, so overlapping ones show through each other: a
         // translucent branch cannot be one raster.
         if (kind == Kind::Branch && alpha != 1) return false;
-        // The raster is drawn at the transform's scale; the screen adds rotation, mirroring and
-        // the position. Shear cannot be left to the screen, so a sheared drawing is drawn whole.
+        // The raster is drawn at the transform's scale, unturned drawings with their mirroring,
+        // so that the screen only moves it, by whole pixels: a plain copy of pixels at the
+        // screen's own resolution. A turned drawing is turned by the screen. Shear cannot be left
+        // to the screen, so a sheared drawing (and a glowing or masked group, whose glow and mask
+        // lie in screen space) is drawn through its whole transform.
         const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-        Matrix scale(m.a, m.b, m.c, m.d, 0, 0), turn;
-        if (kind != Kind::Group && std::abs(m.a * m.c + m.b * m.d) <= 1e-9 * sx * sy) {
-            scale = Matrix::scaling(sx, sy);
-            turn = Matrix(m.a / sx, m.b / sx, m.c / sy, m.d / sy, 0, 0);
+        Matrix asked(m.a, m.b, m.c, m.d, 0, 0), turn;
+        bool scalable = false;
+        if (kind != Kind::Group) {
+            // Scales a rounding apart (a figure that turns a little and back) are one scale.
+            if (std::abs(m.b) <= 1e-9 * sx && std::abs(m.c) <= 1e-9 * sy) {
+                asked = Matrix::scaling(snapped(m.a), snapped(m.d));
+                scalable = true;
+            } else if (std::abs(m.a * m.c + m.b * m.d) <= 1e-9 * sx * sy) {
+                asked = Matrix::scaling(snapped(sx), snapped(sy));
+                turn = Matrix(m.a / sx, m.b / sx, m.c / sy, m.d / sy, 0, 0);
+                scalable = true;
+            }
         }
-        const Matrix toScreen(turn.a, turn.b, turn.c, turn.d, m.tx, m.ty);
-        const bool whole = kind == Kind::Group || kind == Kind::Branch;
-        Rectangle area = whole ? Painter::paintBounds(n, scale) : inflate(n.ownBoundsUnder(scale), 1);
-        if (area.isEmpty() || !toScreen.transformRect(area).intersects(screenRect)) return true;
+        const Matrix move = Matrix::translation(m.tx, m.ty);
+
+        const CacheKey key{&n, kind};
+        const auto owner = n.weak_from_this();
+        auto it = cache.find(key);
+        if (it == cache.end() || !sameOwner(it->second.owner, owner)) {
+            // Nothing is kept for what is not on the screen.
+            const Rectangle area = rasterArea(n, kind, asked);
+            if (area.isEmpty() || !turn.then(move).transformRect(area).intersects(screenRect)) return true;
+            it = cache.try_emplace(key).first;
+            it->second = Raster();
+            it->second.owner = owner;
+            it->second.asked = asked;
+        }
+        Raster& raster = it->second;
 
         Hash sig;
-        sig.mix(scale);
         sig.mix(ct);
         if (kind == Kind::Group) {
             mixFilters(sig, n.filters());
@@ -502,18 +651,49 @@ struct DisplayRenderer::Impl {
             }
             mixContent(sig, n);
         } else if (kind == Kind::Branch) {
-            sig.mix(content);
+            sig.h = branchSignature(ct, content);
         } else {
             sig.mix(ownSignature(n, kind));
         }
-        // Too large to keep whole (a drawing scaled far up, a group far bigger than the screen):
-        // only the part on the screen is drawn, and that part holds for this position only.
+
+        // A figure whose own scale animates is not drawn again every frame: its raster is kept at
+        // a scale a step larger and scaled down by the screen until the scale stands still.
+        if (!(raster.asked == asked)) {
+            raster.changes = frame - raster.askedChangedAt <= SETTLE_FRAMES ? raster.changes + 1 : 1;
+            raster.askedChangedAt = frame;
+            raster.asked = asked;
+        }
+        const bool animated =
+            scalable && raster.changes >= 2 && frame - raster.askedChangedAt <= SETTLE_FRAMES;
+        Matrix linear = asked;
+        if (animated) {
+            const bool kept = (raster.layer || raster.tiled) && raster.signature == sig.h;
+            linear = kept && servesScale(raster.linear, asked)
+                         ? raster.linear
+                         : Matrix::scaling(asked.a * RESOLUTION_STEP, asked.d * RESOLUTION_STEP);
+        }
+        // Only moved, by whole pixels.
+        const bool moveOnly = linear == asked && turn == Matrix();
+        const double tx = moveOnly ? wholePixel(m.tx) : m.tx, ty = moveOnly ? wholePixel(m.ty) : m.ty;
+        const Matrix toScreen =
+            moveOnly ? Matrix::translation(tx, ty)
+                     : Matrix::scaling(asked.a / linear.a, asked.d / linear.d).then(turn).then(move);
+
+        Rectangle area = rasterArea(n, kind, linear);
+        if (area.isEmpty() || !toScreen.transformRect(area).intersects(screenRect)) return true;
+
+        // Larger than the screen: in tiles, when the screen only moves it. Too large to keep
+        // whole otherwise (a drawing scaled far up, a group far bigger than the screen): only
+        // the part on the screen is drawn, and that part holds for this position only.
         const int limit = screen->maxLayerSize();
         PixelRect r = outward(area);
-        const bool huge =
-            r.w > limit || r.h > limit || double(r.w) * r.h > 4.0 * screenRect.width * screenRect.height;
-        if (huge && kind == Kind::Branch) return false;
-        if (huge) {
+        const double screenArea = screenRect.width * screenRect.height;
+        const bool sane = r.w < (1 << 20) && r.h < (1 << 20);
+        const bool tiled = moveOnly && kind != Kind::Group && sane &&
+                           (r.w > limit || r.h > limit || double(r.w) * r.h > screenArea);
+        const bool huge = r.w > limit || r.h > limit || double(r.w) * r.h > 4.0 * screenArea;
+        if (huge && !tiled) {
+            if (kind == Kind::Branch) return false;
             const Rectangle visible = toScreen.inverted().transformRect(
                 inflate(screenRect, kind == Kind::Group ? glowReach(n.filters()) : 1));
             r = outward(area.intersection(visible));
@@ -522,23 +702,254 @@ struct DisplayRenderer::Impl {
             sig.mix(m.ty);
         }
 
-        Raster& raster = cache[CacheKey{&n, kind}];
-        const auto owner = n.weak_from_this();
-        if (!raster.layer || raster.signature != sig.h || !sameOwner(raster.owner, owner) ||
-            raster.ox != r.x || raster.oy != r.y || raster.layer->width() != r.w ||
-            raster.layer->height() != r.h) {
-            raster.owner = owner;
+        if (raster.signature != sig.h || !(raster.linear == linear) || raster.ox != r.x || raster.oy != r.y ||
+            raster.w != r.w || raster.h != r.h || raster.tiled != tiled) {
+            if (raster.layer) {
+                raster.earlier.insert(raster.earlier.begin(),
+                                      {raster.signature, raster.linear, raster.ox, raster.oy, raster.w,
+                                       raster.h, raster.layer, raster.serial});
+                if (raster.earlier.size() > EARLIER_KEPT) raster.earlier.pop_back();
+            }
             raster.signature = sig.h;
+            raster.linear = linear;
             raster.ox = r.x;
             raster.oy = r.y;
-            raster.layer = draw(n, kind, translate(scale, -r.x, -r.y), r.w, r.h, ct);
-            ++stats.rastersMade;
+            raster.w = r.w;
+            raster.h = r.h;
+            raster.tiled = tiled;
+            raster.layer.reset();
+            raster.tiles.clear();
+            for (auto e = raster.earlier.begin(); !tiled && e != raster.earlier.end(); ++e)
+                if (e->signature == sig.h && e->linear == linear && e->ox == r.x && e->oy == r.y &&
+                    e->w == r.w && e->h == r.h) {
+                    raster.layer = e->layer;
+                    raster.serial = e->serial;
+                    raster.earlier.erase(e);
+                    break;
+                }
         }
         raster.lastFrame = frame;
-        // Layer pixels lie at their offset in raster space, which the screen turns and places.
-        screen->drawLayer(raster.layer, Matrix::translation(r.x, r.y).then(toScreen), alpha);
-        ++stats.layersDrawn;
+        if (!tiled) {
+            if (!raster.layer) {
+                raster.layer = draw(n, kind, translate(linear, -r.x, -r.y), r.w, r.h, ct);
+                raster.serial = ++serials;
+                ++stats.rastersMade;
+            }
+            // Layer pixels lie at their offset in raster space, which the screen turns and places.
+            place(key, 0, raster.layer, raster.serial, Matrix::translation(r.x, r.y).then(toScreen), alpha);
+            return true;
+        }
+        composeTiles(n, kind, ct, raster, key, int(tx), int(ty), alpha);
         return true;
+    }
+
+    // The tiles of a large raster that the screen shows, moved by (tx, ty) whole pixels.
+    void composeTiles(const DisplayObject& n, Kind kind, const ColorTransform& ct, Raster& raster,
+                      const CacheKey& key, int tx, int ty, double alpha) {
+        const int columns = (raster.w + TILE - 1) / TILE, rows = (raster.h + TILE - 1) / TILE;
+        // The screen, and the screen with its surroundings, in tile numbers.
+        auto span = [&](int margin, int& c0, int& c1, int& r0, int& r1) {
+            c0 = std::max(0, (-tx - margin - raster.ox) / TILE - 1);
+            r0 = std::max(0, (-ty - margin - raster.oy) / TILE - 1);
+            c1 = std::min(columns - 1, (int(screenRect.width) - tx + margin - raster.ox) / TILE + 1);
+            r1 = std::min(rows - 1, (int(screenRect.height) - ty + margin - raster.oy) / TILE + 1);
+        };
+        int c0, c1, r0, r1;
+        span(2 * TILE_AHEAD, c0, c1, r0, r1);
+        for (auto t = raster.tiles.begin(); t != raster.tiles.end();) {
+            const int c = int(t->first & 0xFFFFFFFF), row = int(t->first >> 32);
+            t = c < c0 || c > c1 || row < r0 || row > r1 ? raster.tiles.erase(t) : std::next(t);
+        }
+        auto tileBox = [&](int c, int row) {
+            const int x = c * TILE, y = row * TILE;
+            return PixelBox{raster.ox + x, raster.oy + y, std::min(TILE, raster.w - x),
+                            std::min(TILE, raster.h - y)};
+        };
+        auto onScreen = [&](const PixelBox& b, int margin) {
+            return b.x + tx < screenRect.width + margin && b.right() + tx > -margin &&
+                   b.y + ty < screenRect.height + margin && b.bottom() + ty > -margin;
+        };
+        auto drawTile = [&](int c, int row) {
+            const PixelBox b = tileBox(c, row);
+            Tile tile;
+            tile.layer = draw(n, kind, translate(raster.linear, -b.x, -b.y), b.w, b.h, ct);
+            tile.serial = ++serials;
+            if (transparent(*tile.layer)) tile.layer.reset();
+            ++stats.rastersMade;
+            return raster.tiles.emplace(static_cast<std::uint64_t>(row) << 32 | unsigned(c), std::move(tile))
+                .first;
+        };
+        span(TILE_AHEAD, c0, c1, r0, r1);
+        for (int row = r0; row <= r1; ++row)
+            for (int c = c0; c <= c1; ++c) {
+                const PixelBox b = tileBox(c, row);
+                const std::uint64_t index = static_cast<std::uint64_t>(row) << 32 | unsigned(c);
+                const bool shown = onScreen(b, 0);
+                if (!shown && !onScreen(b, TILE_AHEAD)) continue;
+                auto t = raster.tiles.find(index);
+                if (t == raster.tiles.end()) {
+                    if (!shown && aheadBudget <= 0) continue;
+                    if (!shown) --aheadBudget;
+                    t = drawTile(c, row);
+                }
+                if (shown && t->second.layer)
+                    place(key, index + 1, t->second.layer, t->second.serial,
+                          Matrix::translation(b.x + tx, b.y + ty), alpha);
+            }
+    }
+
+    void place(const CacheKey& key, std::uint64_t tile, const LayerPtr& layer, std::uint64_t serial,
+               const Matrix& m, double alpha) {
+        if (!(alpha > 0)) return;
+        const Rectangle pixels(0, 0, layer->width(), layer->height());
+        PixelRect r;
+        if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
+            m.ty == std::floor(m.ty)) {
+            r = {int(m.tx), int(m.ty), layer->width(), layer->height()};
+        } else {
+            // Resampling reaches a little past the layer's edges.
+            r = outward(inflate(m.transformRect(pixels), 2));
+        }
+        const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+        const int x1 = std::min(int(screenRect.width), r.x + r.w),
+                  y1 = std::min(int(screenRect.height), r.y + r.h);
+        if (x1 <= x0 || y1 <= y0) return;
+        placed.push_back({key, tile, layer, serial, m, alpha, {x0, y0, x1 - x0, y1 - y0}});
+    }
+
+    // What changed since the last frame: every raster that came, went, changed, moved or faded,
+    // at its old place and its new one, and every raster that changed its place in the drawing
+    // order among the others. Elsewhere the frame is what the screen shows already.
+    void findDamage() {
+        lastIndex.clear();
+        for (std::size_t i = 0; i < lastPlaced.size(); ++i)
+            if (!lastIndex.emplace(PlacedKey{lastPlaced[i].key, lastPlaced[i].tile}, i).second) {
+                damage.addAll();
+                return;
+            }
+        std::vector<char> seen(lastPlaced.size(), 0);
+        std::vector<std::size_t>
+            kept;  // old places of the rasters that stayed as they were, in drawing order
+        std::vector<std::size_t> keptNow;
+        for (std::size_t j = 0; j < placed.size(); ++j) {
+            const Placed& now = placed[j];
+            auto it = lastIndex.find(PlacedKey{now.key, now.tile});
+            if (it == lastIndex.end()) {
+                damage.add(now.box);
+                continue;
+            }
+            const Placed& before = lastPlaced[it->second];
+            if (seen[it->second]++) {
+                damage.addAll();
+                return;
+            }
+            if (before.serial != now.serial || !(before.m == now.m) || before.alpha != now.alpha ||
+                before.box != now.box) {
+                damage.add(before.box);
+                damage.add(now.box);
+                continue;
+            }
+            kept.push_back(it->second);
+            keptNow.push_back(j);
+        }
+        for (std::size_t i = 0; i < lastPlaced.size(); ++i)
+            if (!seen[i]) damage.add(lastPlaced[i].box);
+        // The longest run of kept rasters still in their old order keeps its places; the others
+        // moved over or under something.
+        std::vector<std::size_t> tails, tailAt, previous(kept.size(), SIZE_MAX);
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const std::size_t pos = std::lower_bound(tails.begin(), tails.end(), kept[k]) - tails.begin();
+            if (pos > 0) previous[k] = tailAt[pos - 1];
+            if (pos == tails.size()) {
+                tails.push_back(kept[k]);
+                tailAt.push_back(k);
+            } else {
+                tails[pos] = kept[k];
+                tailAt[pos] = k;
+            }
+        }
+        std::vector<char> inOrder(kept.size(), 0);
+        for (std::size_t k = tailAt.empty() ? SIZE_MAX : tailAt.back(); k != SIZE_MAX; k = previous[k])
+            inOrder[k] = 1;
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            if (!inOrder[k]) damage.add(placed[keptNow[k]].box);
+    }
+
+    static bool plainCopy(const Matrix& m) {
+        return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
+               m.ty == std::floor(m.ty);
+    }
+
+    // What the screen is given for a raster: a raster that is only moved by whole pixels as it
+    // is, any other resampled onto the screen's pixel grid first, within its box. A resampling
+    // cut to a region differs in the last bit from the same resampling whole (where a row starts
+    // counts), so regions are only ever cut from plain copies.
+    void drawPlaced(const Placed& p) {
+        ++stats.layersDrawn;
+        if (screen->transformsLayers() || plainCopy(p.m)) {
+            screen->drawLayer(p.layer, p.m, p.alpha);
+            return;
+        }
+        Resampled& r = resampled[PlacedKey{p.key, p.tile}];
+        if (!r.layer || r.serial != p.serial || !(r.m == p.m) || r.box != p.box) {
+            r.serial = p.serial;
+            r.m = p.m;
+            r.box = p.box;
+            r.layer = backend.createLayer(p.box.w, p.box.h);
+            Canvas& canvas = r.layer->canvas();
+            canvas.save();
+            canvas.setTransform(p.m.then(Matrix::translation(-p.box.x, -p.box.y)));
+            canvas.setImageSmoothing(true);
+            canvas.drawLayer(*p.layer);
+            canvas.restore();
+            r.layer->touch();
+        }
+        r.lastFrame = frame;
+        screen->drawLayer(r.layer, Matrix::translation(p.box.x, p.box.y), p.alpha);
+    }
+
+    void present(const Stage& stage) {
+        const int w = stage.stageWidth(), h = stage.stageHeight();
+        const std::uint64_t pixels = screen->pixelsId();
+        damage.reset(w, h);
+        const bool whole = wholeNext || pixels == 0 || pixels != lastPixels || w != lastWidth ||
+                           h != lastHeight || stage.color() != lastColor;
+        if (whole)
+            damage.addAll();
+        else
+            findDamage();
+        if (damage.any() && (whole || !screen->composesRegions() || damage.share() > WHOLE_FRAME_SHARE)) {
+            screen->beginFrame(w, h, stage.color());
+            for (const Placed& p : placed) drawPlaced(p);
+            screen->endFrame();
+            stats.composed = true;
+            stats.composedShare = 1;
+        } else if (damage.any()) {
+            const auto& regions = damage.regions();
+            screen->beginRegions(w, h, stage.color(), regions);
+            for (const Placed& p : placed)
+                if (damage.touches(p.box)) drawPlaced(p);
+            screen->endFrame();
+            stats.composed = true;
+            stats.regions = int(regions.size());
+            double area = 0;
+            for (const PixelBox& r : regions) area += double(r.w) * r.h;
+            stats.composedShare = area / (double(w) * h);
+        }
+        // Resamplings of rasters still on the screen are kept, drawn this frame or not.
+        for (const Placed& p : placed) {
+            auto it = resampled.find(PlacedKey{p.key, p.tile});
+            if (it != resampled.end()) it->second.lastFrame = frame;
+        }
+        for (auto it = resampled.begin(); it != resampled.end();)
+            it = it->second.lastFrame < frame ? resampled.erase(it) : std::next(it);
+        lastPixels = screen->pixelsId();
+        lastWidth = w;
+        lastHeight = h;
+        lastColor = stage.color();
+        wholeNext = false;
+        lastPlaced.swap(placed);
+        placed.clear();
     }
 
     LayerPtr draw(const DisplayObject& n, Kind kind, const Matrix& m, int w, int h,
@@ -573,12 +984,17 @@ void DisplayRenderer::renderFrame(const Stage& stage, Screen& screen) {
     d.stats = FrameStats();
     d.screen = &screen;
     d.screenRect = Rectangle(0, 0, stage.stageWidth(), stage.stageHeight());
-    screen.beginFrame(stage.stageWidth(), stage.stageHeight(), stage.color());
+    d.aheadBudget = Impl::AHEAD_TILES_PER_FRAME;
+    d.placed.clear();
     d.content(stage, Matrix(), ColorTransform());
-    screen.endFrame();
+    d.present(stage);
     if (d.frame % 30 == 0) d.sweep();
     d.stats.rastersKept = d.cache.size();
     d.screen = nullptr;
+}
+
+void DisplayRenderer::invalidate() {
+    impl_->wholeNext = true;
 }
 
 void DisplayRenderer::drawStage(const Stage& stage, Canvas& canvas) {
@@ -604,6 +1020,7 @@ const DisplayRenderer::FrameStats& DisplayRenderer::lastFrame() const {
 void DisplayRenderer::clearCache() {
     impl_->cache.clear();
     impl_->stillness.clear();
+    impl_->resampled.clear();
 }
 
 void DisplayRenderer::setKeepBranches(bool keep) {

@@ -71,8 +71,9 @@ struct Game {
 
     Game() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        store = (std::filesystem::temp_directory_path() / ("vandrosk-frame-bench-" + std::to_string(getpid())))
-                    .string();
+        store =
+            (std::filesystem::temp_directory_path() / ("vandrosk-frame-bench-" + std::to_string(getpid())))
+                .string();
         std::filesystem::create_directories(store);
         play::HeadlessGame::Options o;
         o.storeFolder = store;
@@ -144,6 +145,7 @@ void frames(benchmark::State& state, int sceneId, int w, int h, Mode mode) {
     Game& g = Game::get();
     Stage& stage = *g.game->stage;
     long frameCount = 0, layers = 0, rasters = 0;
+    double composed = 0;
     // Batches of the same frames: the scene entered afresh, a fresh renderer warmed up (its
     // rasters made, its still branches found, the walk under way), then FRAMES frames timed.
     while (state.KeepRunningBatch(FRAMES)) {
@@ -157,7 +159,8 @@ void frames(benchmark::State& state, int sceneId, int w, int h, Mode mode) {
         CairoBackend backend;
         DisplayRenderer renderer(backend);
         CairoLayer frame(w, h);
-        CanvasScreen screen(frame.canvas());
+        // The window's picture: kept from frame to frame.
+        CanvasScreen screen(frame.canvas(), true);
         auto oneFrame = [&]() {
             if (mode != Mode::Rest) walker.step();
             g.game->tick();
@@ -172,6 +175,7 @@ void frames(benchmark::State& state, int sceneId, int w, int h, Mode mode) {
             oneFrame();
             layers += renderer.lastFrame().layersDrawn;
             rasters += renderer.lastFrame().rastersMade;
+            composed += renderer.lastFrame().composedShare;
         }
         frameCount += FRAMES;
         benchmark::DoNotOptimize(frame.pixels());
@@ -179,13 +183,12 @@ void frames(benchmark::State& state, int sceneId, int w, int h, Mode mode) {
     if (mode != Mode::Redraw && frameCount > 0) {
         state.counters["layers"] = double(layers) / frameCount;
         state.counters["rasters"] = double(rasters) / frameCount;
+        state.counters["composed"] = composed / frameCount;  // share of the screen
     }
 }
 
 const int registered = [] {
-    const struct {
-        int w, h;
-    } sizes[] = {{1024, 768}, {1920, 1080}};
+    const struct { int w, h; } sizes[] = {{1024, 768}, {1920, 1080}};
     const struct {
         Mode mode;
         const char* name;

@@ -15,13 +15,14 @@ SdlCanvasScreen::~SdlCanvasScreen() {
 void SdlCanvasScreen::forgetTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+    pixels_.bump();
 }
 
-void SdlCanvasScreen::beginFrame(int width, int height, std::uint32_t backgroundRgb) {
+void SdlCanvasScreen::prepare(int width, int height) {
     if (!frame_ || frame_->width() != width || frame_->height() != height) {
         canvas_.reset();
         frame_ = std::make_unique<CairoLayer>(width, height);
-        canvas_ = std::make_unique<CanvasScreen>(frame_->canvas());
+        canvas_ = std::make_unique<CanvasScreen>(frame_->canvas(), true);
         forgetTexture();
     }
     if (!texture_) {
@@ -30,7 +31,19 @@ void SdlCanvasScreen::beginFrame(int width, int height, std::uint32_t background
         // The frame is opaque: it replaces what the window showed.
         if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
+}
+
+void SdlCanvasScreen::beginFrame(int width, int height, std::uint32_t backgroundRgb) {
+    prepare(width, height);
+    regions_.clear();
     canvas_->beginFrame(width, height, backgroundRgb);
+}
+
+void SdlCanvasScreen::beginRegions(int width, int height, std::uint32_t backgroundRgb,
+                                   const std::vector<PixelBox>& regions) {
+    prepare(width, height);
+    regions_ = regions;
+    canvas_->beginRegions(width, height, backgroundRgb, regions);
 }
 
 void SdlCanvasScreen::drawLayer(const LayerPtr& layer, const Matrix& m, double alpha) {
@@ -41,7 +54,17 @@ void SdlCanvasScreen::endFrame() {
     canvas_->endFrame();
     if (!texture_) return;
     // Cairo's ARGB32 is SDL's ARGB8888 word for word.
-    SDL_UpdateTexture(texture_, nullptr, frame_->pixels(), frame_->stride() * 4);
+    const std::uint32_t* pixels = frame_->pixels();
+    const int stride = frame_->stride();
+    if (regions_.empty()) {
+        SDL_UpdateTexture(texture_, nullptr, pixels, stride * 4);
+    } else {
+        for (const PixelBox& r : regions_) {
+            const SDL_Rect rect{r.x, r.y, r.w, r.h};
+            SDL_UpdateTexture(texture_, &rect, pixels + static_cast<std::size_t>(r.y) * stride + r.x,
+                              stride * 4);
+        }
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 

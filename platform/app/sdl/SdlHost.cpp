@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/StageLoop.h"
 #include "platform/app/FramePacer.h"
+#include "platform/app/StageLoop.h"
 #include "platform/app/sdl/SdlCanvasScreen.h"
 #include "platform/app/sdl/SdlScreen.h"
 #include "platform/host/DebugOutput.h"
@@ -163,6 +163,7 @@ void SdlHost::handle(const SDL_Event& e) {
                     stage_->setActive(true);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                    renderer_->invalidate();
                     render();
                     break;
                 default:
@@ -230,7 +231,10 @@ void SdlHost::syncStageSize() {
 
 void SdlHost::render(const std::string& screenshotPath) {
     if (!ok()) return;
+    if (!screenshotPath.empty()) renderer_->invalidate();
     renderer_->renderFrame(*stage_, *screen_);
+    // Nothing changed: the window goes on showing the last frame.
+    if (!renderer_->lastFrame().composed) return;
     if (!screenshotPath.empty()) {
         // Read back before the present: afterwards the back buffer's content is undefined.
         int w = 0, h = 0;

@@ -47,6 +47,7 @@ void SdlScreen::forgetTextures() {
     for (auto& [key, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();
+    shown_.bump();
 }
 
 void SdlScreen::beginFrame(int, int, std::uint32_t rgb) {

@@ -26,6 +26,10 @@ class SdlScreen : public Screen {
     void drawLayer(const LayerPtr& layer, const Matrix& m, double alpha) override;
     void endFrame() override;
     int maxLayerSize() const override { return maxTexture_; }
+    // Every frame is drawn whole, but one in which nothing changed need not be drawn at all: the
+    // window goes on showing the last.
+    std::uint64_t pixelsId() const override { return shown_.value(); }
+    bool transformsLayers() const override { return true; }
 
     bool premultipliedBlending() const { return premultiplied_; }
     std::size_t textureCount() const { return textures_.size(); }
@@ -45,6 +49,7 @@ class SdlScreen : public Screen {
     bool premultiplied_ = false;
     int maxTexture_ = 8192;
     std::unordered_map<const Layer*, Texture> textures_;
+    ContentVersion shown_;
 };
 
 }  // namespace platform

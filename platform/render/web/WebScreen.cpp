@@ -13,6 +13,12 @@ void WebScreen::beginFrame(int, int, std::uint32_t backgroundRgb) {
     canvas_.clear(Rgba::fromRgb(backgroundRgb));
 }
 
+void WebScreen::beginRegions(int width, int height, std::uint32_t backgroundRgb,
+                             const std::vector<PixelBox>& regions) {
+    regions_.beginRegions(width, height, backgroundRgb, regions);
+    clipped_ = true;
+}
+
 void WebScreen::drawLayer(const LayerPtr& layer, const Matrix& m, double alpha) {
     if (!(alpha > 0)) return;
     auto* web = dynamic_cast<const WebLayer*>(layer.get());
@@ -22,6 +28,17 @@ void WebScreen::drawLayer(const LayerPtr& layer, const Matrix& m, double alpha) 
     }
     canvasjs::drawLayerAt(canvas_.contextId(), web->contextId(), m.a, m.b, m.c, m.d, m.tx, m.ty,
                           std::min(alpha, 1.0));
+}
+
+void WebScreen::endFrame() {
+    if (clipped_) regions_.endFrame();
+    clipped_ = false;
+    width_ = canvas_.width();
+    height_ = canvas_.height();
+}
+
+std::uint64_t WebScreen::pixelsId() const {
+    return canvas_.width() == width_ && canvas_.height() == height_ ? id_.value() : 0;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/display/Bitmap.h"
@@ -124,6 +125,75 @@ TEST(DisplayRenderer, StillBranchesBecomeOneRaster) {
         frame = cachedFrame(renderer, *scene.stage);
         EXPECT_EQ(renderer.lastFrame().rastersMade, step.rasters) << step.what;
         EXPECT_LT(differingShare(*frame, *StagePicture::draw(*scene.stage)), 0.002) << step.what;
+    }
+}
+
+// On a screen that keeps its picture, only what changed is composed, and the picture is the
+// whole frame's to the last bit, whatever changed.
+TEST(DisplayRenderer, FramesOfWhatChangedAreTheWholeFrames) {
+    Scene scene;
+    auto under = rect(150, 50, 40, 40, 0xFF8000), over = rect(170, 70, 40, 40, 0x0080FF, 0.7);
+    scene.stage->addChild(under);
+    scene.stage->addChild(over);
+    CairoBackend backend;
+    DisplayRenderer incremental(backend), whole(backend);
+    CairoLayer kept(320, 120);
+    CanvasScreen keptScreen(kept.canvas(), true);
+    auto same = [&](const char* what) {
+        incremental.renderFrame(*scene.stage, keptScreen);
+        auto full = cachedFrame(whole, *scene.stage);
+        for (int y = 0; y < 120; ++y)
+            ASSERT_EQ(
+                std::memcmp(kept.pixels() + y * kept.stride(), full->pixels() + y * full->stride(), 320 * 4),
+                0)
+                << what << ", row " << y;
+    };
+    same("the first frame");
+    EXPECT_EQ(incremental.lastFrame().regions, 0) << "composed whole";
+
+    struct Step {
+        const char* what;
+        std::function<void(Scene&)> apply;
+        bool composes;
+    };
+    const Step steps[] = {
+        {"nothing", [](Scene&) {}, false},
+        {"moved by a fraction", [](Scene& s) { s.plain->setX(3.4); }, true},
+        {"faded", [](Scene& s) { s.faded->setAlpha(0.3); }, true},
+        {"hidden", [](Scene& s) { s.label->setVisible(false); }, true},
+        {"shown", [](Scene& s) { s.label->setVisible(true); }, true},
+        {"raised over its neighbour",
+         [&](Scene& s) { s.stage->setChildIndex(under.get(), s.stage->numChildren() - 1); }, true},
+        {"redrawn",
+         [](Scene& s) {
+             s.plain->graphics().clear();
+             s.plain->graphics().beginFill(0x00FFFF);
+             s.plain->graphics().drawCircle(25, 25, 12);
+         },
+         true},
+        {"recoloured",
+         [](Scene& s) {
+             ColorTransform ct;
+             ct.blueMultiplier = 0.2;
+             s.tinted->setColorTransform(ct);
+         },
+         true},
+        {"turned", [](Scene& s) { s.turned->setRotation(33); }, true},
+        {"scaled", [](Scene& s) { s.mirrored->setScale(1.3); }, true},
+        {"scaled again", [](Scene& s) { s.mirrored->setScale(1.2); }, true},
+        {"scaled once more", [](Scene& s) { s.mirrored->setScale(1.25); }, true},
+        {"inside a glowing object", [](Scene& s) { s.glowing->getChildAt(0)->setY(3); }, true},
+        {"taken away", [](Scene& s) { s.stage->removeChild(s.knocked); }, true},
+        {"a new background", [](Scene& s) { s.stage->setColor(0x202020); }, true},
+        {"nothing again", [](Scene&) {}, false},
+    };
+    for (const auto& step : steps) {
+        step.apply(scene);
+        same(step.what);
+        EXPECT_EQ(incremental.lastFrame().composed, step.composes) << step.what;
+        if (step.composes && std::string(step.what) != "a new background")
+            EXPECT_LT(incremental.lastFrame().composedShare, 0.6)
+                << step.what << ": only the change is composed";
     }
 }
 
