@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "platform/host/FileReader.h"
 
 namespace platform {
 namespace {
@@ -102,26 +103,27 @@ std::string FileStoreMedium::path(const std::string& storeName) const {
 StoreMedium::Read FileStoreMedium::read(const std::string& name) {
     Read r;
     const std::string p = path(name);
-    if (p.empty() || !exists(p)) return r;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        r.error = sysError("cannot open", p);
-        return r;
-    }
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) {
-        r.error = sysError("cannot read", p);
+    if (p.empty()) return r;
+    FileContents file = FileReader::read(p, FileKind::Save);
+    if (file.missing) return r;
+    if (!file.ok()) {
+        r.error = p + " " + file.error;
         return r;
     }
     r.found = true;
-    r.bytes = buf.str();
+    r.bytes = std::move(file.bytes);
     return r;
 }
 
 bool FileStoreMedium::write(const std::string& name, const std::string& bytes, std::string& error) {
     if (folder_.empty()) {
         error = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
+        return false;
+    }
+    // What could not be read back would be set aside at the next start: better to keep the last save.
+    if (bytes.size() > FileReader::limit(FileKind::Save)) {
+        error = "the save is larger than the " + std::to_string(FileReader::limit(FileKind::Save) >> 20) +
+                " MiB that can be read back";
         return false;
     }
     if (!makeFolders(folder_, error)) return false;

@@ -287,6 +287,17 @@ TEST(PersistentStore, FailedWritesAreReported) {
         EXPECT_NE(capture.lines()[0].find("saving ivbiOqkpGGYGO failed: "), std::string::npos);
         EXPECT_GT(capture.lines()[0].size(), 40u);  // with the reason
     }
+
+    // A save too large to be read back is not written: the previous one stays.
+    auto medium = std::make_shared<FileStoreMedium>(folder);
+    PersistentStore s(NAME, medium);
+    s.data()["currentSceneID"] = 3;
+    ASSERT_TRUE(s.flush());
+    s.data()["junk"] = std::string(16 << 20, 'x');
+    DebugCapture capture;
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(capture.contains("MiB that can be read back"));
+    EXPECT_EQ(PersistentStore(NAME, medium).data(), json({{"currentSceneID", 3}}));
 }
 
 // No store name reaches outside the data folder, and distinct names stay distinct files.
