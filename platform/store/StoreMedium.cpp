@@ -128,7 +128,6 @@ bool FileStoreMedium::write(const std::string& name, const std::string& bytes, s
     }
     if (!makeFolders(folder_, error)) return false;
     const std::string p = path(name);
-    const std::string tmp = p + ".tmp";
     auto crash = [&](const char* step) {
         if (crashBefore && crashBefore(step)) {
             error = std::string("simulated crash before ") + step;
@@ -137,11 +136,15 @@ bool FileStoreMedium::write(const std::string& name, const std::string& bytes, s
         return false;
     };
     if (crash("open")) return false;
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A new file of our own beside the save: never one that is already there, nor whatever a link
+    // of that name points to.
+    std::string tmp = p + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(&tmp[0]);
     if (fd < 0) {
         error = sysError("cannot create", tmp);
         return false;
     }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     auto fail = [&](const std::string& why) {
         error = why;
         ::close(fd);
