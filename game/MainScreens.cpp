@@ -132,6 +132,9 @@ void Main::showOutOfGameButtons(bool show) {
 }
 
 void Main::playMainTheme() {
+    // A theme still fading out from the start of a game counts as playing, so the play below would
+    // leave it to fade away: it comes back to full volume instead and plays on.
+    platform::SoundManager::current().setVolume(MAIN_THEME, 1);
     platform::SoundManager::PlayOptions o;
     o.volume = 1;
     o.loops = platform::SoundManager::LOOP_FOREVER;
