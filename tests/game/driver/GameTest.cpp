@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/Playing.h"
+#include "game/content/Notation.h"
 
 using engine::Save;
 namespace CN = engine;
@@ -185,6 +186,48 @@ TEST(Game, QuitAndAnotherGameInTheSameRunBuildEverythingAfresh) {
     engine::CustomEvent end(engine::CustomEvent::ACTION_END, engine::CustomEvent::emptyResult());
     oldSpeech->dispatchEvent(end);
     EXPECT_EQ(p.main->actionsPerforming, before);
+}
+
+// Quit in the middle of something that holds input: the title that follows counts nothing as busy.
+TEST(Game, AGameQuitMidActionLeavesNoBusyCountBehind) {
+    namespace c = game::content;
+    const char* const GORVASH = CN::CharacterName::MUSHROOM;
+    const struct {
+        const char* what;
+        std::function<void(Playing&)> start;
+    } cases[] = {
+        // The taps on the panel take the first two lines down, so the third is up at the Quit.
+        {"a line up",
+         [&](Playing& p) {
+             p.main->applyResults("x", "x",
+                                  {c::conversation({c::line(GORVASH, "Hold"), c::line(GORVASH, "that"),
+                                                    c::line(GORVASH, "thought.")})});
+         }},
+        {"an animation", [](Playing& p) { p.main->applyResults("x", "x", {c::animate("Apple", 1, 1)}); }},
+        {"a scene change",
+         [](Playing& p) { p.main->applyResults("x", "x", {c::exitTo(CN::SceneID::INN, "Exit_Village")}); }},
+        {"a walk to a drop target",
+         [&](Playing& p) {
+             p.main->applyResults("x", "x", {c::give("Stick", "Stick", "Item_Inventory_BroomHandle")});
+             p.dismissLines();
+             p.host.tap(700, 650);  // away from him first
+             p.settle();
+             p.dragOnto("Stick", GORVASH);
+             ASSERT_TRUE(p.main->mainCharacter->performingAction);
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Playing p;
+        k.start(p);
+        ASSERT_TRUE(p.main->actionsBlocked);
+        p.host.tap(p.host.find(p.main->settings, "btnSettings"));
+        p.host.tap(p.host.find(p.main->settings, "expand.btnQuit"));
+        ASSERT_FALSE(p.main->inGame);
+        EXPECT_FALSE(p.main->actionsBlocked);
+        EXPECT_EQ(p.main->actionsPerforming, 0);
+        EXPECT_FALSE(p.main->inventory->blocked);
+    }
 }
 
 TEST(Game, TheTapThatClosesAnItemOverlayWalksNowhereAndTheNextOneWalks) {
