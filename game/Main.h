@@ -90,6 +90,7 @@ class Main : public platform::Container {
                       const std::vector<engine::InteractionResult>& results,
                       const std::shared_ptr<engine::SceneItem>& actingObject = nullptr,
                       bool preAction = false);
+    // One result as a list of its own: an exit among them is saved when it is done.
     void applyResult(const std::string& itemName, const std::string& displayName,
                      const engine::InteractionResult& result,
                      const std::shared_ptr<engine::SceneItem>& actingObject = nullptr);
@@ -227,6 +228,12 @@ class Main : public platform::Container {
                   const engine::InteractionResult& result,
                   const std::shared_ptr<engine::SceneItem>& actingObject, bool pickUp);
     void say(const std::string& line);
+    // One result of the list being applied; applyResult wraps it as a list of one.
+    void applyOneResult(const std::string& itemName, const std::string& displayName,
+                        const engine::InteractionResult& result,
+                        const std::shared_ptr<engine::SceneItem>& actingObject);
+    // Writes the save of an exit that the list now ending used.
+    void saveExitOfList();
     // Input is released when the busy count is up but nothing that would lower it is running.
     void releaseStuckInput();
     void afterExitSave();
