@@ -140,11 +140,18 @@ const platform::HostInfo& Main::getMainLoaderInfo() {
 void Main::afterSplash() {
     const auto& host = getMainLoaderInfo();
     if (engine::Orvanel::loadedFromPortal(host.loaderUrl)) {
-        // The client calls back exactly once, connected or not, so start-up never stalls here.
-        engine::Orvanel::connectToOrva([this]() { setup(); }, stage_, host.parameters);
+        // The client calls back exactly once, connected or not, so start-up never stalls here; by
+        // then the driver may be gone (the window closed while it waited).
+        engine::Orvanel::connectToOrva(ifStillHere(&Main::setup), stage_, host.parameters);
     } else {
         setup();
     }
+}
+
+std::function<void()> Main::ifStillHere(void (Main::*operation)()) {
+    return [weak = weak_from_this(), operation]() {
+        if (auto self = std::static_pointer_cast<Main>(weak.lock())) (self.get()->*operation)();
+    };
 }
 
 void Main::makeLink(platform::DisplayObject& target, const std::string& url) {

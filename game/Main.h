@@ -238,6 +238,10 @@ class Main : public platform::Container {
     void releaseStuckInput();
     void afterExitSave();
 
+    // A call back into the driver that does nothing once the driver is gone (the window closed
+    // while a connection or the ending's zoom was still under way).
+    std::function<void()> ifStillHere(void (Main::*operation)());
+
     // The stage the driver started on (null before).
     std::shared_ptr<platform::Stage> stageShared() const { return stageRef_.lock(); }
 

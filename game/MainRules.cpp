@@ -233,8 +233,8 @@ void Main::applyOneResult(const std::string& itemName, const std::string& displa
         endingTimer_.kill();
         endingTimer_ = platform::Tween::delayedCall(
             ENDING_SECONDS + 0.05, [this]() { endingRunning = false; }, weak_from_this());
-        gotoScreen(
-            creditsScreen, [this]() { destroyGame(); }, true);
+        // The zoom's middle comes 3 s later, when the driver may be gone (the window closed).
+        gotoScreen(creditsScreen, ifStillHere(&Main::destroyGame), true);
         playMainTheme();
         removeListeners();
     }

@@ -264,3 +264,36 @@ TEST(Game, ASpecialAnimationLeavesInputFreeAndItsResultsActForTheHero) {
     EXPECT_EQ(p.main->mainCharacter->state, "Thrown");
     EXPECT_NE(gorvash->state, "Thrown");
 }
+
+// Closing the window takes the driver off the stage and drops it, also while something still means
+// to call it back: the statistics client that start-up waits on, or the ending's zoom, whose
+// midpoint tears the game down.
+TEST(Game, TheDriverMayGoWhileStartUpOrTheEndingWaitsOnIt) {
+    auto close = [](rig::Host& host) {
+        host.stage->removeChild(host.main);
+        host.main.reset();
+        host.run(7);
+    };
+    {
+        SCOPED_TRACE("start-up, the statistics portal not answering");
+        engine::Orvanel::setModuleSource([](const std::string&, auto) {});
+        rig::Host host(1024, 768, std::string("https://") + engine::Orvanel::PORTAL_HOST + "/games/vandrosk");
+        host.start();
+        host.clock.runFrames(30);
+        ASSERT_FALSE(host.main->splash) << "the splash is over";
+        ASSERT_FALSE(host.main->titleScreen) << "start-up waits on the client";
+        close(host);
+        EXPECT_FALSE(host.playing("MainTheme_Loop")) << "no title is built for a driver that is gone";
+        engine::Orvanel::setModuleSource(nullptr);
+    }
+    {
+        SCOPED_TRACE("the ending's zoom");
+        Playing p;
+        p.main->applyResults("x", "x", {game::content::gotoCredits()});
+        p.host.run(1);
+        ASSERT_TRUE(p.main->inGame) << "the zoom has not reached its middle";
+        p.main.reset();
+        close(p.host);
+        EXPECT_EQ(p.host.stage->numChildren(), 0);
+    }
+}
