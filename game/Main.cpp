@@ -177,6 +177,8 @@ std::shared_ptr<platform::Container> Main::makeBanner(const std::string& text) {
     field->setMultiline(true);
     field->setBoxSize(560, 60);
     field->setText(text);
+    // A longer text (a file's place, say) makes the box taller rather than losing its last lines.
+    if (field->textHeight() > 60) field->setBoxSize(560, field->textHeight() + 4);
     const double w = 580, h = field->textHeight() + 20;
     field->setPosition(-w / 2 + 10, 8);
     auto& g = banner->graphics();

@@ -46,6 +46,9 @@ class Main : public platform::Container {
     static constexpr double DESIGN_HEIGHT = 768;
     static constexpr const char* FAILED_WRITE_MESSAGE =
         "Your progress could not be saved just now. The game goes on; it will try again.";
+    // What the title says of a saved game that could not be read: kept as `movedTo`, or left as
+    // it was at `where` when it could not be moved. On the web the places mean nothing to a player.
+    static std::string unusableSaveMessage(const std::string& movedTo, const std::string& where, bool onWeb);
 
     // The content tables of the game; tests may hand in tables of their own.
     explicit Main(std::unique_ptr<ContentTables> content = nullptr);
