@@ -467,6 +467,28 @@ double snapped(double v) {
     return std::ldexp(std::round(std::ldexp(v, 32)), -32);
 }
 
+struct PoolKey {
+    Kind kind;
+    std::uint64_t signature;
+    Matrix linear;
+    int x, y, w, h;
+    bool operator==(const PoolKey& o) const {
+        return kind == o.kind && signature == o.signature && linear == o.linear && x == o.x && y == o.y &&
+               w == o.w && h == o.h;
+    }
+};
+struct PoolKeyHash {
+    std::size_t operator()(const PoolKey& k) const {
+        Hash h;
+        h.mix(k.signature);
+        h.mix(k.linear);
+        h.mix(static_cast<std::uint64_t>(k.kind) << 48 ^
+              static_cast<std::uint64_t>(std::uint32_t(k.w)) << 16 ^
+              static_cast<std::uint64_t>(std::uint32_t(k.h)));
+        return static_cast<std::size_t>(h.h);
+    }
+};
+
 double wholePixel(double v) {
     return std::floor(v + 0.5);
 }
@@ -509,6 +531,13 @@ struct DisplayRenderer::Impl {
     RenderBackend& backend;
     std::unordered_map<CacheKey, Raster, CacheKeyHash> cache;
     std::unordered_map<const DisplayObject*, Stillness> stillness;
+    // Rasters of drawings, texts and bitmaps by what they show, for every object that shows it.
+    struct Pooled {
+        LayerPtr layer;
+        std::uint64_t serial = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<PoolKey, Pooled, PoolKeyHash> pool;
     bool keepBranches = true;
     FrameStats stats;
     std::uint64_t frame = 0;
@@ -692,7 +721,8 @@ struct DisplayRenderer::Impl {
         const bool tiled = moveOnly && kind != Kind::Group && sane &&
                            (r.w > limit || r.h > limit || double(r.w) * r.h > screenArea);
         const bool huge = r.w > limit || r.h > limit || double(r.w) * r.h > 4.0 * screenArea;
-        if (huge && !tiled) {
+        const bool pinned = huge && !tiled;
+        if (pinned) {
             if (kind == Kind::Branch) return false;
             const Rectangle visible = toScreen.inverted().transformRect(
                 inflate(screenRect, kind == Kind::Group ? glowReach(n.filters()) : 1));
@@ -731,9 +761,22 @@ struct DisplayRenderer::Impl {
         raster.lastFrame = frame;
         if (!tiled) {
             if (!raster.layer) {
-                raster.layer = draw(n, kind, translate(linear, -r.x, -r.y), r.w, r.h, ct);
-                raster.serial = ++serials;
-                ++stats.rastersMade;
+                // Instances of one symbol share their drawings: one raster serves them all (a
+                // timeline that brings new instances of the same art every frame draws nothing).
+                Pooled* pooled = nullptr;
+                if (!pinned && kind != Kind::Group && kind != Kind::Branch) {
+                    pooled = &pool[PoolKey{kind, sig.h, linear, r.x, r.y, r.w, r.h}];
+                    pooled->lastFrame = frame;
+                }
+                if (pooled && pooled->layer) {
+                    raster.layer = pooled->layer;
+                    raster.serial = pooled->serial;
+                } else {
+                    raster.layer = draw(n, kind, translate(linear, -r.x, -r.y), r.w, r.h, ct);
+                    raster.serial = ++serials;
+                    ++stats.rastersMade;
+                    if (pooled) *pooled = {raster.layer, raster.serial, frame};
+                }
             }
             // Layer pixels lie at their offset in raster space, which the screen turns and places.
             place(key, 0, raster.layer, raster.serial, Matrix::translation(r.x, r.y).then(toScreen), alpha);
@@ -972,6 +1015,8 @@ struct DisplayRenderer::Impl {
         }
         for (auto it = stillness.begin(); it != stillness.end();)
             it = it->second.lastFrame < frame ? stillness.erase(it) : std::next(it);
+        for (auto it = pool.begin(); it != pool.end();)
+            it = it->second.lastFrame + KEEP_UNUSED_FRAMES < frame ? pool.erase(it) : std::next(it);
     }
 };
 
@@ -1021,6 +1066,7 @@ void DisplayRenderer::clearCache() {
     impl_->cache.clear();
     impl_->stillness.clear();
     impl_->resampled.clear();
+    impl_->pool.clear();
 }
 
 void DisplayRenderer::setKeepBranches(bool keep) {
