@@ -6,8 +6,8 @@
 //   FirstFrame      - kept rasters all made anew (a new screen appears), composed by SDL
 //   CachedFrameSdl  - the live path: kept rasters composed as SDL_Renderer textures
 //   CachedFrameCairo- the same rasters composed by cairo instead (turned blits are slow there)
-//   CachedFrameCairoWindow - composed by cairo into one streaming texture of the same window
-//                    (what the host does where SDL's renderer draws in software)
+//   CachedFrameCairoWindow - composed by cairo into the window's own picture, only where it
+//                    changed (what the host does where no GPU draws)
 //
 // Times are wall-clock; the CPU column counts every thread of the process (a software GL driver
 // draws on threads of its own). The window comes from SDL_VIDEODRIVER (offscreen by default; dummy
@@ -22,9 +22,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/sdl/SdlCanvasScreen.h"
 #include "platform/app/sdl/SdlHost.h"
 #include "platform/app/sdl/SdlScreen.h"
+#include "platform/app/sdl/SdlWindowScreen.h"
 #include "platform/assets/SymbolLibrary.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
@@ -93,7 +93,8 @@ struct BusyScene {
 
 struct SdlWindow {
     std::unique_ptr<SdlHost> host;
-    explicit SdlWindow(int w, int h) {
+    SdlWindow(int w, int h, const char* compose) {
+        setenv("VANDROSK_COMPOSE", compose, 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         SdlHostOptions o;
@@ -108,11 +109,14 @@ struct SdlWindow {
     }
     std::string label() const {
         SDL_RendererInfo info{};
-        SDL_GetRendererInfo(SDL_GetRenderer(host->window()), &info);
-        return std::string(SDL_GetCurrentVideoDriver()) + "/" + (info.name ? info.name : "?");
+        SDL_Renderer* sdl = SDL_GetRenderer(host->window());
+        if (sdl) SDL_GetRendererInfo(sdl, &info);
+        return std::string(SDL_GetCurrentVideoDriver()) + "/" +
+               (sdl && info.name ? info.name : "window picture");
     }
     // Waits for the renderer to finish the frame (reading a pixel back does that).
     void finish() {
+        if (!SDL_GetRenderer(host->window())) return;
         Uint32 pixel;
         SDL_Rect one{0, 0, 1, 1};
         SDL_RenderReadPixels(SDL_GetRenderer(host->window()), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
@@ -153,7 +157,7 @@ enum class Compose { Textures, ColdTextures, OnePicture };
 
 void sdlFrames(benchmark::State& state, Compose how) {
     const int w = int(state.range(0)), h = int(state.range(1));
-    SdlWindow window(w, h);
+    SdlWindow window(w, h, how == Compose::OnePicture ? "cairo" : "textures");
     if (!window.host->ok()) {
         state.SkipWithError("no SDL window");
         return;
@@ -163,7 +167,7 @@ void sdlFrames(benchmark::State& state, Compose how) {
     std::unique_ptr<Screen> screen;
     std::string label = window.label();
     if (how == Compose::OnePicture) {
-        screen = std::make_unique<SdlCanvasScreen>(sdl);
+        screen = std::make_unique<SdlWindowScreen>(window.host->window());
     } else {
         auto textures = std::make_unique<SdlScreen>(sdl);
         label += textures->premultipliedBlending() ? " premultiplied" : " straight alpha";

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "platform/app/FramePacer.h"
 #include "platform/app/StageLoop.h"
-#include "platform/app/sdl/SdlCanvasScreen.h"
 #include "platform/app/sdl/SdlScreen.h"
+#include "platform/app/sdl/SdlWindowScreen.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/cairo/CairoBackend.h"
@@ -44,28 +46,17 @@ SdlHost::SdlHost(const SdlHostOptions& o)
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                stage_->stageWidth(), stage_->stageHeight(), flags);
-    if (window_) {
-        const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
-    }
-    if (!window_ || !sdlRenderer_) {
+    if (window_) chooseComposition(o);
+    if (!window_ || !screen_) {
         error_ = std::string("no window: ") + SDL_GetError();
         DebugOutput::write(error_);
+        windowScreen_.reset();
+        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return;
-    }
-    // SDL's software renderer blits every texture on the CPU, one by one, and cannot blend
-    // premultiplied pixels: there one cairo picture a frame costs less and blends exactly.
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        canvasScreen_ = std::make_unique<SdlCanvasScreen>(sdlRenderer_);
-        screen_ = canvasScreen_.get();
-    } else {
-        textureScreen_ = std::make_unique<SdlScreen>(sdlRenderer_);
-        screen_ = textureScreen_.get();
     }
     renderer_ = std::make_unique<DisplayRenderer>(parts_->backend);
     parts_->sound = std::make_unique<SoundManager>(std::make_shared<SdlMixerBackend>());
@@ -78,6 +69,64 @@ SdlHost::SdlHost(const SdlHostOptions& o)
     CairoPictures::install();
 }
 
+namespace {
+
+// The name the GL driver gives itself, with the renderer's context current ("" when unknown).
+std::string glRendererName() {
+    using GetString = const unsigned char*(SDLCALL*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's drivers that draw on the CPU.
+bool softwareGl(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (name.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// Textures for every raster where a GPU composes them; where the renderer draws on the CPU (SDL's
+// software renderer, or a GL that is a software rasteriser, which SDL still calls accelerated),
+// cairo composes into the window's own picture, only where it changed.
+void SdlHost::chooseComposition(const SdlHostOptions& o) {
+    const char* env = SDL_getenv("VANDROSK_COMPOSE");
+    const std::string forced = env ? env : "";
+    const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (forced != "cairo") {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (!sdlRenderer_ && forced == "textures")
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
+        SDL_RendererInfo info{};
+        if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+            const std::string name = info.name ? info.name : "";
+            glRenderer_ = name.rfind("opengl", 0) == 0 ? glRendererName() : "";
+            const bool cpu = (info.flags & SDL_RENDERER_SOFTWARE) || softwareGl(glRenderer_);
+            if (cpu && forced != "textures") {
+                SDL_DestroyRenderer(sdlRenderer_);
+                sdlRenderer_ = nullptr;
+            }
+        }
+    }
+    if (sdlRenderer_) {
+        textureScreen_ = std::make_unique<SdlScreen>(sdlRenderer_);
+        screen_ = textureScreen_.get();
+        composition_ = "textures";
+    } else {
+        // The window's own picture, not one that SDL would show through a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(window_)) return;
+        windowScreen_ = std::make_unique<SdlWindowScreen>(window_);
+        screen_ = windowScreen_.get();
+        composition_ = "cairo";
+    }
+    // Asking what can be made leaves errors behind that are none.
+    SDL_ClearError();
+}
+
 SdlHost::~SdlHost() {
     // The game hangs below the stage; it goes while the clock and the window still exist.
     stage_->removeChildren();
@@ -88,9 +137,9 @@ SdlHost::~SdlHost() {
     renderer_.reset();
     screen_ = nullptr;
     textureScreen_.reset();
-    canvasScreen_.reset();
+    windowScreen_.reset();
     parts_->sound.reset();
-    SDL_DestroyRenderer(sdlRenderer_);
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (SDL_WasInit(0) == 0) SDL_Quit();
@@ -153,6 +202,7 @@ void SdlHost::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (windowScreen_) windowScreen_->surfaceLost();
                     syncStageSize();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -173,7 +223,6 @@ void SdlHost::handle(const SDL_Event& e) {
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
             if (textureScreen_) textureScreen_->forgetTextures();
-            if (canvasScreen_) canvasScreen_->forgetTexture();
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
@@ -224,8 +273,8 @@ void SdlHost::handle(const SDL_Event& e) {
 
 void SdlHost::syncStageSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0 || w <= 0 || h <= 0)
-        SDL_GetWindowSize(window_, &w, &h);
+    if (!sdlRenderer_ || SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
     stage_->setSize(std::max(1, w), std::max(1, h));
 }
 
@@ -235,6 +284,13 @@ void SdlHost::render(const std::string& screenshotPath) {
     renderer_->renderFrame(*stage_, *screen_);
     // Nothing changed: the window goes on showing the last frame.
     if (!renderer_->lastFrame().composed) return;
+    if (windowScreen_) {
+        // The screen has put the frame on the window already.
+        if (screenshotPath.empty()) return;
+        screenshotOk_ = windowScreen_->picture() && windowScreen_->picture()->writePng(screenshotPath);
+        if (!screenshotOk_) DebugOutput::write("screenshot not written: " + screenshotPath);
+        return;
+    }
     if (!screenshotPath.empty()) {
         // Read back before the present: afterwards the back buffer's content is undefined.
         int w = 0, h = 0;

@@ -16,7 +16,7 @@ namespace platform {
 class DisplayRenderer;
 class Screen;
 class SoundManager;
-class SdlCanvasScreen;
+class SdlWindowScreen;
 class SdlScreen;
 class StageLoop;
 
@@ -35,8 +35,10 @@ struct SdlHostOptions {
 //   scripts, tweens, timers) and the picture, at the stage's frame rate.
 // - The mouse and one touch at a time both reach the stage as pointer presses, moves and releases
 //   (the stage makes the clicks), in stage pixels.
-// - The kept rasters of a frame are composed as textures by the GPU; where SDL's renderer draws
-//   in software, cairo composes them into one picture instead, which is faster there.
+// - The kept rasters of a frame are composed as textures by the GPU. Where no GPU draws (SDL's
+//   renderer is its software one, or the GL is a software rasteriser such as Mesa's llvmpipe),
+//   cairo composes them into the window's own picture instead, only where it changed, and only
+//   those rectangles go to the display. VANDROSK_COMPOSE=textures or =cairo forces one way.
 // - Resizing the window resizes the stage (RESIZE); losing and regaining focus deactivate and
 //   activate it. Focus loss and quitting run the flush hook (by default every open persistent
 //   store is written), so a player who leaves loses nothing.
@@ -75,10 +77,14 @@ class SdlHost {
 
     // For what only SDL can do (an icon, a cursor).
     SDL_Window* window() const { return window_; }
-    // True when cairo composes each frame into one picture (SDL's renderer draws in software).
-    bool composesOnePicture() const { return canvasScreen_ != nullptr; }
+    // True when cairo composes each frame into the window's picture (no GPU draws).
+    bool composesOnePicture() const { return windowScreen_ != nullptr; }
+    // "textures" or "cairo", and the GL driver's own name where SDL's renderer is a GL one.
+    const std::string& composition() const { return composition_; }
+    const std::string& glRenderer() const { return glRenderer_; }
 
   private:
+    void chooseComposition(const SdlHostOptions& o);
     void handle(const SDL_Event& e);
     void syncStageSize();
     void render(const std::string& screenshotPath = "");
@@ -90,7 +96,8 @@ class SdlHost {
     SDL_Renderer* sdlRenderer_ = nullptr;
     // One of the two composes the frames; screen_ is that one.
     std::unique_ptr<SdlScreen> textureScreen_;
-    std::unique_ptr<SdlCanvasScreen> canvasScreen_;
+    std::unique_ptr<SdlWindowScreen> windowScreen_;
+    std::string composition_, glRenderer_;
     Screen* screen_ = nullptr;
     std::unique_ptr<DisplayRenderer> renderer_;
     struct Parts;

@@ -10,6 +10,11 @@ CairoLayer::CairoLayer(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height))),
       canvas_(std::make_unique<CairoCanvas>(surface_)) {}
 
+CairoLayer::CairoLayer(std::uint32_t* pixels, int width, int height, int strideBytes)
+    : surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                   CAIRO_FORMAT_ARGB32, width, height, strideBytes)),
+      canvas_(std::make_unique<CairoCanvas>(surface_)) {}
+
 std::shared_ptr<CairoLayer> CairoLayer::readPng(const std::string& path) {
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {

@@ -11,6 +11,9 @@ namespace platform {
 class CairoLayer : public Layer {
   public:
     CairoLayer(int width, int height);
+    // A layer on pixels that someone else owns (a window's picture), which must outlive it; the
+    // stride in bytes must suit cairo (cairo_format_stride_for_width).
+    CairoLayer(std::uint32_t* pixels, int width, int height, int strideBytes);
     ~CairoLayer() override;
     CairoLayer(const CairoLayer&) = delete;
     CairoLayer& operator=(const CairoLayer&) = delete;

@@ -226,6 +226,36 @@ TEST(SdlHost, WithoutAGpuTheWindowShowsTheCairoPicture) {
     EXPECT_LT(render_checks::differingShare(*shot, *StagePicture::draw(host.stage())), 0.002);
 }
 
+// Either way of composing can be forced; both show what the stage shows, and a frame in which
+// nothing changed goes nowhere.
+TEST(SdlHost, EitherCompositionCanBeForced) {
+    for (const char* way : {"textures", "cairo"}) {
+        setenv("VANDROSK_COMPOSE", way, 1);
+        SdlHostOptions options;
+        options.width = 96;
+        options.height = 64;
+        SdlHost host(options);
+        unsetenv("VANDROSK_COMPOSE");
+        ASSERT_TRUE(host.ok()) << host.error();
+        EXPECT_EQ(host.composition(), way);
+        host.stage().setColor(0x204060);
+        auto flag = render_checks::flag();
+        flag->setPosition(30, 20);
+        host.stage().addChild(flag);
+        int frames = 0;
+        host.run([&] {
+            if (++frames == 3) host.requestQuit();
+        });
+        EXPECT_FALSE(host.renderer().lastFrame().composed) << way << ": nothing changed";
+        const std::string path = ::testing::TempDir() + "/sdl-host-" + way + ".png";
+        ASSERT_TRUE(host.saveScreenshot(path)) << way;
+        auto shot = CairoLayer::readPng(path);
+        std::remove(path.c_str());
+        ASSERT_TRUE(shot);
+        EXPECT_LT(render_checks::differingShare(*shot, *StagePicture::draw(host.stage())), 0.002) << way;
+    }
+}
+
 TEST(SdlHost, SoundPlaysThroughTheMixer) {
     SdlHost host;
     ASSERT_TRUE(host.ok()) << host.error();

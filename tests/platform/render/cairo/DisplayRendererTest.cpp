@@ -191,9 +191,10 @@ TEST(DisplayRenderer, FramesOfWhatChangedAreTheWholeFrames) {
         step.apply(scene);
         same(step.what);
         EXPECT_EQ(incremental.lastFrame().composed, step.composes) << step.what;
-        if (step.composes && std::string(step.what) != "a new background")
+        if (step.composes && std::string(step.what) != "a new background") {
             EXPECT_LT(incremental.lastFrame().composedShare, 0.6)
                 << step.what << ": only the change is composed";
+        }
     }
 }
 
