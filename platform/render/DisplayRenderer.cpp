@@ -352,24 +352,37 @@ class Painter {
         canvas_.restore();
     }
 
-    void bitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct) {
+  public:
+    // The bitmap's pixels, premultiplied and coloured, into the layer with its (0, 0) at (x, y).
+    static void copyBitmap(const Bitmap& b, Layer& layer, int x, int y, const ColorTransform& ct,
+                           bool maskMode = false) {
         const BitmapData& data = *b.bitmapData();
-        const int w = data.width(), h = data.height();
-        LayerPtr image = backend_.createLayer(w, h);
-        const PixelView px = viewOf(*image);
+        const int x0 = std::max(0, -x), y0 = std::max(0, -y);
+        const int x1 = std::min(data.width(), layer.width() - x),
+                  y1 = std::min(data.height(), layer.height() - y);
+        if (x1 <= x0 || y1 <= y0) return;
+        const PixelView whole = viewOf(layer);
+        const PixelView px{whole.row(y + y0) + x + x0, x1 - x0, y1 - y0, whole.stride};
         const auto& source = data.pixels();
-        for (int y = 0; y < h; ++y) {
-            std::uint32_t* row = px.row(y);
-            const std::uint32_t* from = source.data() + static_cast<std::size_t>(y) * w;
-            for (int x = 0; x < w; ++x) {
+        for (int row = y0; row < y1; ++row) {
+            std::uint32_t* to = px.row(row - y0);
+            const std::uint32_t* from = source.data() + static_cast<std::size_t>(row) * data.width() + x0;
+            for (int i = 0; i < x1 - x0; ++i) {
                 // A bitmap masks with its whole rectangle, as it takes the pointer.
-                row[x] = maskMode_ ? 0xFF000000u
-                                   : PixelEffects::premultiply(data.transparent() ? from[x]
-                                                                                  : from[x] | 0xFF000000u);
+                to[i] = maskMode
+                            ? 0xFF000000u
+                            : PixelEffects::premultiply(data.transparent() ? from[i] : from[i] | 0xFF000000u);
             }
         }
-        if (!maskMode_) PixelEffects::colorTransform(px, ct);
-        image->pixelsChanged();
+        if (!maskMode) PixelEffects::colorTransform(px, ct);
+        layer.pixelsChanged();
+    }
+
+  private:
+    void bitmap(const Bitmap& b, const Matrix& m, const ColorTransform& ct) {
+        const BitmapData& data = *b.bitmapData();
+        LayerPtr image = backend_.createLayer(data.width(), data.height());
+        copyBitmap(b, *image, 0, 0, ct, maskMode_);
         canvas_.save();
         canvas_.setTransform(m);
         canvas_.setImageSmoothing(b.smoothing());
@@ -513,10 +526,11 @@ bool transparent(Layer& layer) {
 
 struct DisplayRenderer::Impl {
     // Large rasters are cut into tiles of this many pixels a side.
-    static constexpr int TILE = 512;
+    static constexpr int TILE = 256;
     // Tiles this close to the screen are drawn ahead, a few a frame, so that a scrolling camera
-    // finds them ready; tiles farther than twice this are let go.
-    static constexpr int TILE_AHEAD = 512;
+    // finds them ready; tiles farther than TILE_KEPT are let go.
+    static constexpr int TILE_AHEAD = 128;
+    static constexpr int TILE_KEPT = 256;
     static constexpr int AHEAD_TILES_PER_FRAME = 2;
     // A scale that changed on two frames this close together is animated: its raster is kept at a
     // larger scale (by this step) and scaled by the screen, and drawn at the exact scale again
@@ -525,6 +539,10 @@ struct DisplayRenderer::Impl {
     static constexpr double RESOLUTION_STEP = 1.25;
     // Pictures kept of what a raster showed before.
     static constexpr std::size_t EARLIER_KEPT = 2;
+    static constexpr std::size_t EARLIER_MAX_PIXELS = 512 * 512;
+    // Rasters kept for longer than a frame, in screens' worth of pixels.
+    static constexpr double MEMORY_SCREENS = 3;
+    static constexpr std::size_t LARGE_PIXELS = 256 * 256;
     // Past this share of the frame changed, the whole frame is composed.
     static constexpr double WHOLE_FRAME_SHARE = 0.6;
 
@@ -564,6 +582,7 @@ struct DisplayRenderer::Impl {
     std::uint32_t lastColor = 0;
     std::uint64_t lastPixels = 0;
     bool wholeNext = true;
+    std::size_t bytesKept = 0, bytesMade = 0;
 
     explicit Impl(RenderBackend& b) : backend(b) {}
 
@@ -619,6 +638,17 @@ struct DisplayRenderer::Impl {
         if (kind != Kind::None) compose(n, kind, m, ct);
         if (auto* c = dynamic_cast<const Container*>(&n))
             for (const auto& kid : c->children()) child(*kid, m, ct);
+    }
+
+    // How many drawings the object and its visible children show, counted up to `enough`.
+    static int drawingsIn(const DisplayObject& n, int enough) {
+        int count = ownKind(n) != Kind::None || isGroup(n) ? 1 : 0;
+        if (auto* c = dynamic_cast<const Container*>(&n))
+            for (const auto& kid : c->children()) {
+                if (count >= enough) break;
+                if (kid->visible() && !kid->isMask()) count += drawingsIn(*kid, enough - count);
+            }
+        return count;
     }
 
     Rectangle rasterArea(const DisplayObject& n, Kind kind, const Matrix& linear) const {
@@ -722,6 +752,10 @@ struct DisplayRenderer::Impl {
                            (r.w > limit || r.h > limit || double(r.w) * r.h > screenArea);
         const bool huge = r.w > limit || r.h > limit || double(r.w) * r.h > 4.0 * screenArea;
         const bool pinned = huge && !tiled;
+        // A large branch of one drawing merges nothing and would only hold its pixels twice (a
+        // container around a picture of the screen).
+        if (kind == Kind::Branch && std::size_t(r.w) * r.h >= LARGE_PIXELS && drawingsIn(n, 2) < 2)
+            return false;
         if (pinned) {
             if (kind == Kind::Branch) return false;
             const Rectangle visible = toScreen.inverted().transformRect(
@@ -734,7 +768,8 @@ struct DisplayRenderer::Impl {
 
         if (raster.signature != sig.h || !(raster.linear == linear) || raster.ox != r.x || raster.oy != r.y ||
             raster.w != r.w || raster.h != r.h || raster.tiled != tiled) {
-            if (raster.layer) {
+            // Only small pictures are kept for coming back (a face, not a whole scene).
+            if (raster.layer && std::size_t(raster.w) * raster.h <= EARLIER_MAX_PIXELS) {
                 raster.earlier.insert(raster.earlier.begin(),
                                       {raster.signature, raster.linear, raster.ox, raster.oy, raster.w,
                                        raster.h, raster.layer, raster.serial});
@@ -776,6 +811,7 @@ struct DisplayRenderer::Impl {
                     raster.serial = ++serials;
                     ++stats.rastersMade;
                     if (pooled) *pooled = {raster.layer, raster.serial, frame};
+                    if (kind == Kind::Branch) releaseInside(n);
                 }
             }
             // Layer pixels lie at their offset in raster space, which the screen turns and places.
@@ -797,12 +833,6 @@ struct DisplayRenderer::Impl {
             c1 = std::min(columns - 1, (int(screenRect.width) - tx + margin - raster.ox) / TILE + 1);
             r1 = std::min(rows - 1, (int(screenRect.height) - ty + margin - raster.oy) / TILE + 1);
         };
-        int c0, c1, r0, r1;
-        span(2 * TILE_AHEAD, c0, c1, r0, r1);
-        for (auto t = raster.tiles.begin(); t != raster.tiles.end();) {
-            const int c = int(t->first & 0xFFFFFFFF), row = int(t->first >> 32);
-            t = c < c0 || c > c1 || row < r0 || row > r1 ? raster.tiles.erase(t) : std::next(t);
-        }
         auto tileBox = [&](int c, int row) {
             const int x = c * TILE, y = row * TILE;
             return PixelBox{raster.ox + x, raster.oy + y, std::min(TILE, raster.w - x),
@@ -812,6 +842,11 @@ struct DisplayRenderer::Impl {
             return b.x + tx < screenRect.width + margin && b.right() + tx > -margin &&
                    b.y + ty < screenRect.height + margin && b.bottom() + ty > -margin;
         };
+        for (auto t = raster.tiles.begin(); t != raster.tiles.end();) {
+            const int c = int(t->first & 0xFFFFFFFF), row = int(t->first >> 32);
+            t = onScreen(tileBox(c, row), TILE_KEPT) ? std::next(t) : raster.tiles.erase(t);
+        }
+        int c0, c1, r0, r1;
         auto drawTile = [&](int c, int row) {
             const PixelBox b = tileBox(c, row);
             Tile tile;
@@ -938,7 +973,11 @@ struct DisplayRenderer::Impl {
             r.serial = p.serial;
             r.m = p.m;
             r.box = p.box;
-            r.layer = backend.createLayer(p.box.w, p.box.h);
+            // A figure that turns frame after frame is resampled into the same pixels.
+            if (r.layer && r.layer->width() == p.box.w && r.layer->height() == p.box.h)
+                r.layer->canvas().clear(Rgba{0, 0, 0, 0});
+            else
+                r.layer = backend.createLayer(p.box.w, p.box.h);
             Canvas& canvas = r.layer->canvas();
             canvas.save();
             canvas.setTransform(p.m.then(Matrix::translation(-p.box.x, -p.box.y)));
@@ -997,8 +1036,16 @@ struct DisplayRenderer::Impl {
 
     LayerPtr draw(const DisplayObject& n, Kind kind, const Matrix& m, int w, int h,
                   const ColorTransform& ct) {
+        bytesMade += std::size_t(w) * h * 4;
         if (kind == Kind::Group) return Painter::groupLayer(backend, n, m, w, h, ct);
         LayerPtr layer = backend.createLayer(w, h);
+        if (kind == Kind::Bitmap && plainCopy(m)) {
+            // Shown pixel for pixel (a picture of the screen that slides away): its pixels go
+            // straight into the raster.
+            Painter::copyBitmap(static_cast<const Bitmap&>(n), *layer, int(m.tx), int(m.ty), ct);
+            layer->touch();
+            return layer;
+        }
         if (kind == Kind::Branch)
             Painter(backend, layer->canvas()).content(n, m, ct);
         else
@@ -1007,16 +1054,63 @@ struct DisplayRenderer::Impl {
         return layer;
     }
 
-    void sweep() {
+    // A still branch now shows as one raster: the large rasters of what lies inside it go at once
+    // rather than a while later, so that a scene that has just come to rest does not hold both.
+    void releaseInside(const DisplayObject& branch) {
+        auto* c = dynamic_cast<const Container*>(&branch);
+        if (!c) return;
+        bool released = false;
+        for (const auto& kid : c->children()) {
+            for (Kind kind : {Kind::Drawing, Kind::Text, Kind::Bitmap, Kind::Group, Kind::Branch}) {
+                auto it = cache.find(CacheKey{kid.get(), kind});
+                if (it == cache.end()) continue;
+                const Raster& r = it->second;
+                if (r.tiled || (r.layer && std::size_t(r.w) * r.h >= LARGE_PIXELS)) {
+                    cache.erase(it);
+                    released = true;
+                }
+            }
+            releaseInside(*kid);
+        }
+        if (!released) return;
+        for (auto it = pool.begin(); it != pool.end();) {
+            const LayerPtr& layer = it->second.layer;
+            const bool large = layer && std::size_t(layer->width()) * layer->height() >= LARGE_PIXELS;
+            it = large && layer.use_count() == 1 ? pool.erase(it) : std::next(it);
+        }
+    }
+
+    // Pixels of every raster kept (layers that several objects share, counted for each).
+    std::size_t rasterBytes() const {
+        std::size_t bytes = 0;
+        auto count = [&](const LayerPtr& layer) {
+            if (layer) bytes += static_cast<std::size_t>(layer->stride()) * layer->height() * 4;
+        };
+        for (const auto& [key, raster] : cache) {
+            count(raster.layer);
+            for (const auto& e : raster.earlier) count(e.layer);
+            for (const auto& [index, tile] : raster.tiles) count(tile.layer);
+        }
+        for (const auto& [key, pooled] : pool)
+            if (pooled.layer.use_count() == 1) count(pooled.layer);
+        for (const auto& [key, r] : resampled) count(r.layer);
+        return bytes;
+    }
+
+    // Lets go of rasters that no frame used for this many frames (large ones after the second
+    // number).
+    void sweep(std::uint64_t unusedFrames, std::uint64_t largeUnusedFrames) {
         for (auto it = cache.begin(); it != cache.end();) {
+            const Raster& r = it->second;
+            const bool large = r.tiled || (r.layer && std::size_t(r.w) * r.h >= LARGE_PIXELS);
             const bool stale =
-                it->second.owner.expired() || it->second.lastFrame + KEEP_UNUSED_FRAMES < frame;
+                r.owner.expired() || r.lastFrame + (large ? largeUnusedFrames : unusedFrames) < frame;
             it = stale ? cache.erase(it) : std::next(it);
         }
         for (auto it = stillness.begin(); it != stillness.end();)
             it = it->second.lastFrame < frame ? stillness.erase(it) : std::next(it);
         for (auto it = pool.begin(); it != pool.end();)
-            it = it->second.lastFrame + KEEP_UNUSED_FRAMES < frame ? pool.erase(it) : std::next(it);
+            it = it->second.lastFrame + unusedFrames < frame ? pool.erase(it) : std::next(it);
     }
 };
 
@@ -1033,8 +1127,21 @@ void DisplayRenderer::renderFrame(const Stage& stage, Screen& screen) {
     d.placed.clear();
     d.content(stage, Matrix(), ColorTransform());
     d.present(stage);
-    if (d.frame % 30 == 0) d.sweep();
+    // Past a few screens' worth of pixels, what the last frame did not use goes at once when it
+    // is large (the screen that slid away, the scene left behind, drawings now inside a still
+    // branch's raster), and when it is small after a few frames (what flickers stays).
+    const double budget = Impl::MEMORY_SCREENS * 4.0 * stage.stageWidth() * stage.stageHeight();
+    const bool over = double(d.bytesKept + d.bytesMade) > budget;
+    if (d.frame % 15 == 0 || over) {
+        if (over)
+            d.sweep(STILL_FRAMES, 0);
+        else
+            d.sweep(KEEP_UNUSED_FRAMES, KEEP_UNUSED_FRAMES);
+        d.bytesKept = d.rasterBytes();
+        d.bytesMade = 0;
+    }
     d.stats.rastersKept = d.cache.size();
+    d.stats.rasterBytes = d.bytesKept;
     d.screen = nullptr;
 }
 

@@ -60,13 +60,15 @@ class DisplayRenderer {
         int layersDrawn = 0;  // rasters composed on the screen
         int rastersMade = 0;  // rasters (or tiles of them) drawn afresh
         std::size_t rastersKept = 0;
-        bool composed = false;     // anything at all went to the screen
-        int regions = 0;           // the frame was composed in this many regions (0: whole, or not at all)
-        double composedShare = 0;  // of the screen's pixels
+        std::size_t rasterBytes = 0;  // pixels of the rasters kept (counted now and then)
+        bool composed = false;        // anything at all went to the screen
+        int regions = 0;              // the frame was composed in this many regions (0: whole, or not at all)
+        double composedShare = 0;     // of the screen's pixels
     };
     const FrameStats& lastFrame() const;
-    // Rasters that no frame used for this long are let go.
-    static constexpr int KEEP_UNUSED_FRAMES = 90;
+    // Rasters that no frame used for this long are let go (a second of the game's frames: what
+    // left the screen, a scene left behind, the screen that slid away).
+    static constexpr int KEEP_UNUSED_FRAMES = 30;
     static constexpr int STILL_FRAMES = 8;
     void clearCache();
     // Whether still containers become one raster (on by default).

@@ -146,6 +146,7 @@ void frames(benchmark::State& state, int sceneId, int w, int h, Mode mode) {
     Stage& stage = *g.game->stage;
     long frameCount = 0, layers = 0, rasters = 0;
     double composed = 0;
+    std::size_t rasterBytes = 0;
     // Batches of the same frames: the scene entered afresh, a fresh renderer warmed up (its
     // rasters made, its still branches found, the walk under way), then FRAMES frames timed.
     while (state.KeepRunningBatch(FRAMES)) {
@@ -177,6 +178,7 @@ void frames(benchmark::State& state, int sceneId, int w, int h, Mode mode) {
             rasters += renderer.lastFrame().rastersMade;
             composed += renderer.lastFrame().composedShare;
         }
+        rasterBytes = renderer.lastFrame().rasterBytes;
         frameCount += FRAMES;
         benchmark::DoNotOptimize(frame.pixels());
     }
@@ -184,6 +186,7 @@ void frames(benchmark::State& state, int sceneId, int w, int h, Mode mode) {
         state.counters["layers"] = double(layers) / frameCount;
         state.counters["rasters"] = double(rasters) / frameCount;
         state.counters["composed"] = composed / frameCount;  // share of the screen
+        state.counters["raster_MB"] = rasterBytes / 1e6;
     }
 }
 

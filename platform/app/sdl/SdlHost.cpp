@@ -1,10 +1,14 @@
 #include "platform/app/sdl/SdlHost.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "platform/app/FramePacer.h"
@@ -33,6 +37,12 @@ SdlHost::SdlHost(const SdlHostOptions& o)
       clock_(std::make_unique<FrameClock>(stage_->frameRate())),
       flush_([] { PersistentStore::flushAll(); }) {
     stage_->setInputMode(InputMode::TouchPoint);
+#ifdef __GLIBC__
+    // Pictures and sounds of many kilobytes get pages of their own, which go back to the system
+    // when they are freed (glibc would otherwise raise this threshold as they come and go, and
+    // keep their memory in its heap).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // A touch must not also arrive as a mouse press, nor the mouse as a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -79,6 +89,18 @@ std::string glRendererName() {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// Whether the machine may have a GPU at all: on Linux every GPU driver makes a device under
+// /dev/dri. Without one, loading GL only to learn that it draws on the CPU would cost tens of
+// megabytes of driver for nothing.
+bool mayHaveGpu() {
+#ifdef __linux__
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored);
+#else
+    return true;
+#endif
+}
+
 // Mesa's drivers that draw on the CPU.
 bool softwareGl(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -96,7 +118,7 @@ void SdlHost::chooseComposition(const SdlHostOptions& o) {
     const char* env = SDL_getenv("VANDROSK_COMPOSE");
     const std::string forced = env ? env : "";
     const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (forced != "cairo") {
+    if (forced == "textures" || (forced != "cairo" && mayHaveGpu())) {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!sdlRenderer_ && forced == "textures")
             sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
@@ -176,6 +198,7 @@ bool SdlHost::step(const FrameCallback& perFrame) {
     if (parts_->pacer.due(static_cast<double>(SDL_GetTicks64()))) {
         if (perFrame) perFrame();
         clock_->tick();
+        giveBackMemory();
     }
     return !quit_;
 }
@@ -311,6 +334,16 @@ bool SdlHost::saveScreenshot(const std::string& path) {
     if (!ok() || path.empty()) return false;
     render(path);
     return screenshotOk_;
+}
+
+// Pictures of many megabytes come and go (rasters, screen snapshots, a scene's art), and glibc
+// keeps what they leave behind in its heap, where it would stay ours for good: every few seconds
+// the free part goes back to the system.
+void SdlHost::giveBackMemory() {
+#ifdef __GLIBC__
+    constexpr std::uint64_t EVERY_FRAMES = 150;
+    if (clock_->frameCount() % EVERY_FRAMES == 0) malloc_trim(0);
+#endif
 }
 
 void SdlHost::flush() {

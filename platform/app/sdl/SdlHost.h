@@ -38,7 +38,8 @@ struct SdlHostOptions {
 // - The kept rasters of a frame are composed as textures by the GPU. Where no GPU draws (SDL's
 //   renderer is its software one, or the GL is a software rasteriser such as Mesa's llvmpipe),
 //   cairo composes them into the window's own picture instead, only where it changed, and only
-//   those rectangles go to the display. VANDROSK_COMPOSE=textures or =cairo forces one way.
+//   those rectangles go to the display. On Linux without a GPU device (/dev/dri) GL is not even
+//   loaded to ask. VANDROSK_COMPOSE=textures or =cairo forces one way.
 // - Resizing the window resizes the stage (RESIZE); losing and regaining focus deactivate and
 //   activate it. Focus loss and quitting run the flush hook (by default every open persistent
 //   store is written), so a player who leaves loses nothing.
@@ -89,6 +90,7 @@ class SdlHost {
     void syncStageSize();
     void render(const std::string& screenshotPath = "");
     void flush();
+    void giveBackMemory();
     Point toStage(double windowX, double windowY) const;
 
     std::string error_;

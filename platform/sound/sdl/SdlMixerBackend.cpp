@@ -16,6 +16,8 @@ namespace platform {
 namespace {
 constexpr int RATE = 44100;
 constexpr int FRAME_BYTES = 4;  // 16-bit stereo
+// Converted sounds up to two seconds long are kept after they played (clicks, steps, voices).
+constexpr std::size_t KEPT_BYTES = 2 * RATE * FRAME_BYTES;
 
 // Runs on SDL's audio thread: scales the channel's 16-bit stereo stream by its gain, clipping.
 void applyGain(int, void* stream, int len, void* udata) {
@@ -62,9 +64,12 @@ SdlMixerBackend::~SdlMixerBackend() {
 std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::convert(
     const std::shared_ptr<const SoundSample>& s) {
     for (auto it = cache_.begin(); it != cache_.end();)  // forget samples nobody holds any more
-        it = it->second.first.expired() ? cache_.erase(it) : std::next(it);
+        it = it->second.sample.expired() ? cache_.erase(it) : std::next(it);
     auto hit = cache_.find(s.get());
-    if (hit != cache_.end()) return hit->second.second;
+    if (hit != cache_.end()) {
+        if (hit->second.kept) return hit->second.kept;
+        if (auto playing = hit->second.playing.lock()) return playing;
+    }
 
     auto out = std::make_shared<Converted>();
     if (s->channels >= 1 && s->channels <= 2 && s->rate > 0 && !s->data.empty()) {
@@ -78,11 +83,12 @@ std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::convert(
             cvt.len = len;
             if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
                 buf.resize(cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : len);
+                buf.shrink_to_fit();  // the conversion needed room to spare; the sound does not
                 out->bytes = std::move(buf);
             }
         }
     }
-    cache_[s.get()] = {s, out};
+    cache_[s.get()] = {s, out->bytes.size() <= KEPT_BYTES ? out : nullptr, out};
     return out;
 }
 

@@ -47,8 +47,14 @@ class SdlMixerBackend : public SoundBackend {
     bool open_ = false;
     ChannelId next_ = 1;
     std::map<ChannelId, Voice> voices_;
-    std::map<const SoundSample*, std::pair<std::weak_ptr<const SoundSample>, std::shared_ptr<Converted>>>
-        cache_;
+    // Conversions by sample: short sounds are kept (they come again and again), long ones (music,
+    // loops) only while they play.
+    struct Cached {
+        std::weak_ptr<const SoundSample> sample;
+        std::shared_ptr<Converted> kept;
+        std::weak_ptr<Converted> playing;
+    };
+    std::map<const SoundSample*, Cached> cache_;
     std::array<std::atomic<float>, CHANNELS> gains_{};
 };
 

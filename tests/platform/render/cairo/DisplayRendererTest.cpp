@@ -214,6 +214,36 @@ TEST(DisplayRenderer, RastersOfObjectsThatLeftAreLetGo) {
     EXPECT_EQ(renderer.lastFrame().rastersKept, kept - 2);
 }
 
+// Rasters are held for what the screen shows: a scene forty screens wide is drawn only in the tiles
+// near the view as it scrolls by, and a scene that was replaced lets its pixels go.
+TEST(DisplayRenderer, RastersAreKeptOnlyNearTheScreen) {
+    auto stage = std::make_shared<Stage>(320, 120);
+    CairoBackend backend;
+    DisplayRenderer renderer(backend);
+    CairoLayer frame(320, 120);
+    CanvasScreen screen(frame.canvas(), true);
+    const double screenBytes = 320.0 * 120 * 4;
+    auto wide = std::make_shared<Container>();
+    for (int i = 0; i < 40; ++i) wide->addChild(rect(i * 320, 0, 330, 120, i % 2 ? 0x3060C0 : 0xC06030));
+    wide->graphics().beginFill(0x000000, 0.5);
+    wide->graphics().drawRect(0, 100, 40 * 320, 20);
+    stage->addChild(wide);
+    double most = 0;
+    for (int x = 0; x > -39 * 320; x -= 97) {
+        wide->setX(x);
+        renderer.renderFrame(*stage, screen);
+        most = std::max(most, double(renderer.lastFrame().rasterBytes));
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, 6 * screenBytes) << "scrolling forty screens holds a few";
+
+    stage->removeChild(wide);
+    auto small = rect(10, 10, 40, 40, 0x00FF00);
+    stage->addChild(small);
+    for (int i = 0; i < DisplayRenderer::KEEP_UNUSED_FRAMES + 15; ++i) renderer.renderFrame(*stage, screen);
+    EXPECT_LT(double(renderer.lastFrame().rasterBytes), screenBytes) << "the wide scene left";
+}
+
 // Extreme transforms must neither break the drawing nor make huge rasters.
 TEST(DisplayRenderer, DegenerateAndHugeTransformsAreSafe) {
     CairoBackend backend;
