@@ -18,7 +18,11 @@ bool FramePacer::due(double nowMs) {
     }
     if (nowMs < nextMs_) return false;
     nextMs_ += frameMs_;
-    if (nowMs - nextMs_ >= frameMs_) nextMs_ = nowMs + frameMs_;  // stalled: start afresh from now
+    if (nowMs - nextMs_ >= frameMs_) {  // stalled: start afresh from now
+        // Every frame due since the one that runs now is dropped.
+        dropped_ += 1 + static_cast<std::uint64_t>((nowMs - nextMs_) / frameMs_);
+        nextMs_ = nowMs + frameMs_;
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // When the next frame is due in real time. Frames keep to the rate on average; after a stall of
@@ -15,11 +17,14 @@ class FramePacer {
     bool due(double nowMs);
     // Milliseconds until the next frame is due (0 when it is).
     double waitMs(double nowMs) const;
+    // Frames that were due but never ran, dropped after stalls, since the start.
+    std::uint64_t dropped() const { return dropped_; }
 
   private:
     double frameMs_;
     double nextMs_ = 0;
     bool started_ = false;
+    std::uint64_t dropped_ = 0;
 };
 
 }  // namespace platform

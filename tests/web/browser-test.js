@@ -6,6 +6,7 @@
 // 2. platform-demo-web: the runtime demo as a player meets it: loading, taps with the mouse and a
 //    finger, sound unlocked by the first tap, a link, a kept count across a reload, a resize.
 // 3. vandrosk-sponsor-web and vandrosk-portal-web: the two web editions (editions.js).
+// 4. what a game frame costs in the portal edition at two screen sizes, printed (frames.js).
 'use strict';
 
 const fs = require('fs');
@@ -13,6 +14,7 @@ const http = require('http');
 const path = require('path');
 const { chromium } = require('playwright-core');
 const { editions } = require('./editions');
+const { frameWork } = require('./frames');
 
 const [webRoot, shotDir] = process.argv.slice(2);
 if (!webRoot || !shotDir) {
@@ -229,6 +231,7 @@ async function demo(context, base, outside) {
     check(new Set(outside).size === 1, `nothing else was asked of other machines (${outside.join(', ')})`);
     await context.close();
     await editions(browser, base, { check, watch, shotDir, canvasPixel, near, slowDown, refuseOutside });
+    await frameWork(browser, base, { check, watch, refuseOutside });
   } catch (e) {
     check(false, `the browser test ran through: ${e.stack || e}`);
   } finally {

@@ -80,6 +80,20 @@ EM_JS(void, vwebhost_attach, (platform::WebHost* host, int canvasId), {
     on(window, "focus", function() { _vwebhost_active(host, 1); });
 });
 
+// A page that sets `vandroskFrames = {work: [], dropped: 0}` learns what each game frame costs:
+// the milliseconds of the frame (its update and its picture, drawn through), and how many frames
+// were dropped after stalls since the start.
+EM_JS(int, vwebhost_frames_watched, (), {
+    const f = globalThis.vandroskFrames;
+    return typeof f === "object" && f !== null ? 1 : 0;
+});
+
+EM_JS(void, vwebhost_frame_done, (double ms, double dropped), {
+    const f = globalThis.vandroskFrames;
+    if (Array.isArray(f.work)) f.work.push(ms);
+    f.dropped = dropped;
+});
+
 EM_JS(void, vwebhost_detach, (), {
     if (!Module.vwebhost) return;
     Module.vwebhost.off.forEach(function(off) { off(); });
@@ -184,8 +198,14 @@ bool WebHost::step() {
         clock_->setFrameRate(stage_->frameRate());
     }
     if (parts_->pacer.due(emscripten_get_now())) {
+        const bool watched = vwebhost_frames_watched() != 0;
+        const double start = emscripten_get_now();
         if (perFrame_) perFrame_();
         clock_->tick();
+        if (watched) {
+            canvasjs::finish(canvas_->contextId());
+            vwebhost_frame_done(emscripten_get_now() - start, static_cast<double>(parts_->pacer.dropped()));
+        }
     }
     return true;
 }

@@ -37,6 +37,9 @@ struct WebHostOptions {
 //   pointer presses, moves and releases in stage pixels, as they happen.
 // - The page hidden or left, or its window losing focus, deactivates the stage and runs the flush
 //   hook (by default every open persistent store is written); coming back activates it.
+// - A page that sets a global `vandroskFrames = {work: [], dropped: 0}` (the test harness) gets the
+//   milliseconds of every game frame pushed onto `work` (update and picture, the drawing waited
+//   for) and the count of frames dropped after stalls in `dropped`.
 // - The host installs the page's services on construction: the sound manager of the run, the
 //   store medium, the link opener, the host information, the loading progress of the page's
 //   packages and the pictures of display objects drawn by the canvas.

@@ -196,6 +196,8 @@ EM_JS(void, vcanvas_draw_layer_at, (int id, int layer, double a, double b, doubl
     ctx.globalAlpha = 1;
 });
 
+EM_JS(void, vcanvas_finish, (int id), { Module.vcanvas.c[id].ctx.getImageData(0, 0, 1, 1); });
+
 EM_JS(void, vcanvas_read_pixels, (int id, unsigned char* rgba, int w, int h), {
     const img = Module.vcanvas.c[id].ctx.getImageData(0, 0, w, h);
     HEAPU8.set(img.data, rgba);
@@ -284,6 +286,9 @@ void drawLayer(int id, int layer, double alpha) {
 void drawLayerAt(int id, int layer, double a, double b, double c, double d, double e, double f,
                  double alpha) {
     vcanvas_draw_layer_at(id, layer, a, b, c, d, e, f, alpha);
+}
+void finish(int id) {
+    vcanvas_finish(id);
 }
 void readPixels(int id, std::uint8_t* rgba, int width, int height) {
     vcanvas_read_pixels(id, rgba, width, height);

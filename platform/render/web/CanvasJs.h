@@ -43,6 +43,10 @@ void drawLayer(int id, int layer, double alpha);
 // Draws the layer through the matrix at the opacity, then leaves the transform as it was.
 void drawLayerAt(int id, int layer, double a, double b, double c, double d, double e, double f, double alpha);
 
+// Waits until the page has drawn everything asked of the canvas so far (reading a pixel back does
+// that), for measuring what drawing costs.
+void finish(int id);
+
 // Straight RGBA bytes (as the page holds them) to and from memory of width * height * 4 bytes.
 void readPixels(int id, std::uint8_t* rgba, int width, int height);
 void writePixels(int id, const std::uint8_t* rgba, int width, int height);

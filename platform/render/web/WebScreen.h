@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/render/Screen.h"
+#include "platform/render/web/WebCanvas.h"
 
 namespace platform {
-
-class WebCanvas;
 
 // Composes a frame on the page's canvas: each layer's offscreen canvas drawn through its matrix,
 // one call to the page per layer. The browser turns and scales the layers; nothing is redrawn.

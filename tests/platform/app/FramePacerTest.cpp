@@ -26,6 +26,7 @@ TEST(FramePacer, KeepsTheRateAndDropsFramesAfterAStall) {
         EXPECT_EQ(pacer.due(m.ms), m.due) << m.ms;
         EXPECT_DOUBLE_EQ(pacer.waitMs(m.ms), m.waitAfter) << m.ms;
     }
+    EXPECT_EQ(pacer.dropped(), 9u) << "of the ten due in the stall, one ran";
     pacer.setFrameRate(0);  // refused: the runtime's default rate
     EXPECT_DOUBLE_EQ(pacer.frameRate(), 30);
 }
