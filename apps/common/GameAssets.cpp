@@ -51,12 +51,12 @@ int loadSounds(const std::string& soundFolder, platform::SoundManager& manager) 
     int loaded = 0;
     for (const auto& file : files) {
         std::string error;
-        auto sample = platform::SoundRecipe::loadFile(file.string(), &error);
-        if (!sample) {
+        auto maker = platform::SoundRecipe::prepareFile(file.string(), &error);
+        if (!maker) {
             platform::DebugOutput::write("sound " + file.filename().string() + ": " + error);
             continue;
         }
-        manager.addSound(file.stem().string(), std::make_shared<platform::SoundSample>(std::move(*sample)));
+        manager.addSound(file.stem().string(), std::move(*maker));
         ++loaded;
     }
     return loaded;
