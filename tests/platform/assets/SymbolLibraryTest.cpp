@@ -219,6 +219,63 @@ TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
     EXPECT_TRUE(beside->has("Hud"));
 }
 
+// Numbers that size the game's work or memory are held to limits that the art stays well within:
+// beyond one, the symbol is reported with the limit and left out, as a missing one is.
+TEST(SymbolLibrary, NumbersBeyondTheGamesLimitsLeaveTheSymbolOut) {
+    std::string children = "[";
+    for (int i = 0; i < 2001; ++i) children += i ? ",{}" : "{}";
+    children += "]";
+    struct Case {
+        std::string symbol;
+        const char* fragment;  // of the report
+    };
+    const Case cases[] = {
+        {R"({"frames": 1e12})", "\"frames\" 1000000000000 is beyond the limit of 10000;"},
+        {R"({"frames": 2147483647})", "\"frames\" 2147483647"},
+        {R"({"children": [{"frames": [1, 2147483647]}]})", "child 1: \"frames\""},
+        {R"({"children": [{"frames": 1000000000000000}]})",
+         "child 1: \"frames\" 1e+15 is beyond the limit of 10000"},
+        {R"({"children": [{"keys": [{"frame": 2147483647, "x": 1}]}]})", "key 1: a key's \"frame\""},
+        {R"({"children": [{"keys": [{"frame": 1e300}]}]})", "key 1: a key's \"frame\" 1e+300 is beyond"},
+        {R"({"labels": {"end": 2147483647}})", "label \"end\"'s frame"},
+        {R"({"labels": {"end": [2, 99999999999]}})", "label \"end\"'s frame"},
+        {R"({"frames": 10000, "children": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})", "number of poses"},
+        {"{\"children\": " + children + "}", "the number of children 2001"},
+        {R"({"glow": {"blur": 1e6}})", "glow: \"blur\" 1000000 is beyond the limit of 255"},
+        {R"({"children": [{"glow": {"blurX": 5000}}]})", "child 1, glow: \"blurX\""},
+        {R"({"children": [{"glow": {"blurY": 300}}]})", "glow: \"blurY\""},
+        {R"({"glow": {"strength": 1e9}})", "glow: \"strength\""},
+        {"{\"children\": [{\"text\": \"" + std::string(10001, 'a') + "\"}]}", "the text's length 10001"},
+        {R"({"children": [{"text": "hi", "size": 1e7}]})", "\"size\" 10000000 is beyond the limit of 1000;"},
+        {R"({"children": [{"text": "hi", "width": 1e9}]})", "\"width\""},
+        {R"({"children": [{"text": "hi", "height": -1e9}]})", "\"height\""},
+    };
+    for (const auto& c : cases) {
+        DebugCapture debug;
+        DebugOutput::forgetReported();
+        auto lib = SymbolLibrary::make();
+        EXPECT_FALSE(lib->loadText(R"({"symbols": {"Big": )" + c.symbol + R"(, "Fine": {"frames": 10000}}})",
+                                   "big.json"));
+        EXPECT_TRUE(debug.contains("big.json: symbol \"Big\"")) << c.fragment;
+        EXPECT_TRUE(debug.contains(c.fragment))
+            << c.fragment << "\nfirst report: " << (lib->problems().empty() ? "none" : lib->problems()[0]);
+        EXPECT_TRUE(debug.contains("the symbol is left out")) << c.fragment;
+        EXPECT_FALSE(lib->has("Big")) << c.fragment;
+        auto big = lib->create("Big");
+        EXPECT_EQ(big->numChildren(), 0) << c.fragment;
+        EXPECT_EQ(big->totalFrames(), 1) << c.fragment;
+        EXPECT_EQ(lib->create("Fine")->totalFrames(), 10000) << "a symbol at the limit loads";
+    }
+
+    // A frame rate beyond the limit: said, and the one before it stays.
+    DebugCapture debug;
+    auto lib = SymbolLibrary::make();
+    EXPECT_FALSE(lib->loadText(R"({"frameRate": 1e9, "symbols": {"A": {}}})", "fast.json"));
+    EXPECT_TRUE(debug.contains("fast.json: \"frameRate\" 1000000000 is beyond the limit of 240; 30 stays"));
+    EXPECT_EQ(lib->frameRate(), 30);
+    EXPECT_TRUE(lib->has("A"));
+}
+
 TEST(ClassRegistry, FindsClassesByNameAndType) {
     struct Driver : Container {};
     ClassRegistry reg;
