@@ -104,7 +104,88 @@ struct SymbolLibrary::Symbol {
     std::string maskName;
     // Symbols named by children, with the place that names them.
     std::vector<std::pair<std::string, std::string>> references;
+    // Not read yet: the file that holds it, read whole when one of its symbols is first needed.
+    std::shared_ptr<File> file;
 };
+
+// A file whose symbols are known by name only so far.
+struct SymbolLibrary::File {
+    std::string source;
+    std::string text;
+};
+
+namespace {
+
+// A look through a library file's text that builds nothing but its outline: the top-level values,
+// with every symbol an empty object (or its own value when that is no object). It also finds
+// whether the text is valid JSON at all and which keys appear twice in one object.
+struct Outline : nlohmann::json_sax<json> {
+    json doc;
+    std::vector<std::string> twice;
+    bool failed = false;
+
+    bool null() override { return place(nullptr); }
+    bool boolean(bool v) override { return place(v); }
+    bool number_integer(number_integer_t v) override { return place(v); }
+    bool number_unsigned(number_unsigned_t v) override { return place(v); }
+    bool number_float(number_float_t v, const string_t&) override { return place(v); }
+    bool string(string_t& v) override { return place(v); }
+    bool binary(binary_t&) override { return place(nullptr); }
+    bool start_object(std::size_t) override {
+        place(json::object());
+        if (depth_ == 1 && topKey_ == "symbols") inSymbols_ = true;
+        ++depth_;
+        keys_.emplace_back();
+        return true;
+    }
+    bool key(string_t& k) override {
+        auto& open = keys_.back();
+        if (std::find(open.begin(), open.end(), k) != open.end())
+            twice.push_back(k);
+        else
+            open.push_back(k);
+        if (depth_ == 1) topKey_ = k;
+        if (depth_ == 2 && inSymbols_) symbolKey_ = k;
+        return true;
+    }
+    bool end_object() override {
+        keys_.pop_back();
+        if (--depth_ == 1) inSymbols_ = false;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        place(json::array());
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        failed = true;
+        return false;
+    }
+
+  private:
+    // Keeps a value that starts at the document's top, one level below it, or as a symbol.
+    bool place(json v) {
+        if (depth_ == 0)
+            doc = std::move(v);
+        else if (depth_ == 1 && doc.is_object())
+            doc[topKey_] = std::move(v);
+        else if (depth_ == 2 && inSymbols_)
+            doc["symbols"][symbolKey_] = std::move(v);
+        return true;
+    }
+
+    int depth_ = 0;                               // containers open
+    std::vector<std::vector<std::string>> keys_;  // of every object open
+    std::string topKey_, symbolKey_;
+    bool inSymbols_ = false;
+};
+
+}  // namespace
 
 // Reads one file's JSON into symbols. Every problem names the file and the place.
 struct SymbolLibrary::Loader {
@@ -718,6 +799,49 @@ struct SymbolLibrary::Loader {
                     "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")");
             return;
         }
+        document(doc, nullptr);
+    }
+
+    // Only outlines the file now, noting each symbol as in it; its symbols are built when one of
+    // them is first needed. A text that is not valid JSON is read whole at once, so that it is
+    // reported now.
+    void outline(std::string textOfFile) {
+        Outline o;
+        json::sax_parse(textOfFile, &o);
+        if (o.failed) {
+            file(textOfFile);
+            return;
+        }
+        for (const auto& k : o.twice)
+            problem("", "key " + inQuotes(k) + " appears twice in one object; the last one counts");
+        auto later = std::make_shared<File>();
+        later->source = source;
+        later->text = std::move(textOfFile);
+        document(o.doc, later);
+    }
+
+    // Builds the symbols of a file that was outlined, in place of their notes.
+    void readOutlined(std::shared_ptr<File> f) {  // a copy: the notes that hold it go here
+        const json doc = json::parse(f->text);  // valid: the outline found it so
+        f->text.clear();
+        f->text.shrink_to_fit();
+        const json& symbols = doc.at("symbols");
+        for (auto it = symbols.begin(); it != symbols.end(); ++it) {
+            if (!it->is_object()) continue;  // said when outlined
+            auto sym = symbol(it.key(), *it);
+            auto entry = lib.symbols_.find(it.key());
+            // One defined earlier in another file counts instead (said when outlined).
+            if (entry == lib.symbols_.end() || entry->second->file != f) continue;
+            if (sym)
+                entry->second = sym;
+            else
+                lib.symbols_.erase(entry);
+        }
+    }
+
+    // A file's whole document, or with `later` its outline: the frame rate and the symbols. From
+    // an outline each symbol is only noted as in that file.
+    void document(const json& doc, const std::shared_ptr<File>& later) {
         if (!doc.is_object()) {
             problem("", "a library file holds one object with \"symbols\"");
             return;
@@ -745,7 +869,17 @@ struct SymbolLibrary::Loader {
             return;
         }
         for (auto it = symbols.begin(); it != symbols.end(); ++it) {
-            auto sym = symbol(it.key(), *it);
+            std::shared_ptr<Symbol> sym;
+            if (!later) {
+                sym = symbol(it.key(), *it);
+            } else if (!it->is_object()) {
+                problem("symbol " + inQuotes(it.key()), "a symbol must be an object");
+            } else {
+                sym = std::make_shared<Symbol>();
+                sym->name = it.key();
+                sym->source = source;
+                sym->file = later;
+            }
             if (!sym) continue;
             auto existing = lib.symbols_.find(it.key());
             if (existing != lib.symbols_.end()) {
@@ -785,7 +919,24 @@ bool SymbolLibrary::loadFile(const std::string& path) {
     return loadText(file.bytes, path);
 }
 
-bool SymbolLibrary::loadFolder(const std::string& folder) {
+bool SymbolLibrary::outlineFile(const std::string& path) {
+    FileContents file = FileReader::read(path, FileKind::Library);
+    if (!file.ok()) {
+        report(path + ": cannot be read: it " + file.error);
+        return false;
+    }
+    Loader loader{*this, path};
+    loader.outline(std::move(file.bytes));
+    return loader.ok;
+}
+
+void SymbolLibrary::readOutlined(std::shared_ptr<File> file) {
+    Loader loader{*this, file->source};
+    loader.readOutlined(file);
+    checkReferences();
+}
+
+bool SymbolLibrary::loadFolder(const std::string& folder, Reading reading) {
     folder_ = folder;
     std::error_code ec;
     std::vector<std::string> files, notFiles;
@@ -802,7 +953,9 @@ bool SymbolLibrary::loadFolder(const std::string& folder) {
     std::sort(notFiles.begin(), notFiles.end());
     bool ok = notFiles.empty();
     for (const auto& f : notFiles) report(f + ": not a file, so its symbols are missing");
-    for (const auto& f : files) ok = loadFile(f) && ok;
+    for (const auto& f : files) ok = (reading == Reading::Now ? loadFile(f) : outlineFile(f)) && ok;
+    // An outlined file's references are looked at when it is read.
+    if (reading == Reading::WhenNeeded) return ok;
     return checkReferences() && ok;
 }
 
@@ -833,6 +986,11 @@ std::vector<std::string> SymbolLibrary::symbolNames() const {
 
 TimelinePtr SymbolLibrary::timeline(const std::string& name) const {
     auto it = symbols_.find(name);
+    if (it != symbols_.end() && it->second->file) {
+        // Reading a file that was only outlined changes what the library holds, not what it is.
+        const_cast<SymbolLibrary*>(this)->readOutlined(it->second->file);
+        it = symbols_.find(name);
+    }
     return it == symbols_.end() ? nullptr : it->second->timeline;
 }
 
@@ -845,6 +1003,10 @@ void SymbolLibrary::bindClass(const std::string& symbolName, ClipFactory factory
 
 ClipPtr SymbolLibrary::create(const std::string& name) {
     auto it = symbols_.find(name);
+    if (it != symbols_.end() && it->second->file) {
+        readOutlined(it->second->file);
+        it = symbols_.find(name);
+    }
     if (it == symbols_.end()) {
         DebugOutput::reportOnce("symbol:" + name,
                                 "no symbol " + inQuotes(name) + " in the library; an empty clip stands in");
