@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -124,37 +125,38 @@ struct Outline : nlohmann::json_sax<json> {
     std::vector<std::string> twice;
     bool failed = false;
 
-    bool null() override { return place(nullptr); }
-    bool boolean(bool v) override { return place(v); }
-    bool number_integer(number_integer_t v) override { return place(v); }
-    bool number_unsigned(number_unsigned_t v) override { return place(v); }
-    bool number_float(number_float_t v, const string_t&) override { return place(v); }
-    bool string(string_t& v) override { return place(v); }
-    bool binary(binary_t&) override { return place(nullptr); }
+    bool null() override { return !kept() || place(nullptr); }
+    bool boolean(bool v) override { return !kept() || place(v); }
+    bool number_integer(number_integer_t v) override { return !kept() || place(v); }
+    bool number_unsigned(number_unsigned_t v) override { return !kept() || place(v); }
+    bool number_float(number_float_t v, const string_t&) override { return !kept() || place(v); }
+    bool string(string_t& v) override { return !kept() || place(v); }
+    bool binary(binary_t&) override { return !kept() || place(nullptr); }
     bool start_object(std::size_t) override {
-        place(json::object());
+        if (kept()) place(json::object());
         if (depth_ == 1 && topKey_ == "symbols") inSymbols_ = true;
         ++depth_;
-        keys_.emplace_back();
+        objects_.push_back(keys_.size());
         return true;
     }
     bool key(string_t& k) override {
-        auto& open = keys_.back();
-        if (std::find(open.begin(), open.end(), k) != open.end())
+        if (std::find(keys_.begin() + static_cast<std::ptrdiff_t>(objects_.back()), keys_.end(), k) !=
+            keys_.end())
             twice.push_back(k);
         else
-            open.push_back(k);
+            keys_.push_back(k);
         if (depth_ == 1) topKey_ = k;
         if (depth_ == 2 && inSymbols_) symbolKey_ = k;
         return true;
     }
     bool end_object() override {
-        keys_.pop_back();
+        keys_.resize(objects_.back());
+        objects_.pop_back();
         if (--depth_ == 1) inSymbols_ = false;
         return true;
     }
     bool start_array(std::size_t) override {
-        place(json::array());
+        if (kept()) place(json::array());
         ++depth_;
         return true;
     }
@@ -168,19 +170,21 @@ struct Outline : nlohmann::json_sax<json> {
     }
 
   private:
-    // Keeps a value that starts at the document's top, one level below it, or as a symbol.
+    // Values are kept at the document's top, one level below it, and as symbols.
+    bool kept() const { return depth_ <= 1 || (depth_ == 2 && inSymbols_); }
     bool place(json v) {
         if (depth_ == 0)
             doc = std::move(v);
         else if (depth_ == 1 && doc.is_object())
             doc[topKey_] = std::move(v);
-        else if (depth_ == 2 && inSymbols_)
+        else if (depth_ == 2)
             doc["symbols"][symbolKey_] = std::move(v);
         return true;
     }
 
-    int depth_ = 0;                               // containers open
-    std::vector<std::vector<std::string>> keys_;  // of every object open
+    int depth_ = 0;                     // containers open
+    std::vector<std::string> keys_;     // of the objects open, the innermost last
+    std::vector<std::size_t> objects_;  // where each open object's keys begin
     std::string topKey_, symbolKey_;
     bool inSymbols_ = false;
 };
@@ -822,7 +826,7 @@ struct SymbolLibrary::Loader {
 
     // Builds the symbols of a file that was outlined, in place of their notes.
     void readOutlined(std::shared_ptr<File> f) {  // a copy: the notes that hold it go here
-        const json doc = json::parse(f->text);  // valid: the outline found it so
+        const json doc = json::parse(f->text);    // valid: the outline found it so
         f->text.clear();
         f->text.shrink_to_fit();
         const json& symbols = doc.at("symbols");

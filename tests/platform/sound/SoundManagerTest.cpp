@@ -197,7 +197,13 @@ struct SampleKeeper : RecordingSoundBackend {
 
 // A sound given by its maker is made once: by its first play, or ahead of it on the worker, with
 // the named sounds first. Every play gets those samples, and no play waits for sounds it does not need.
+// A page has no worker: there every sound is made by its first play.
 TEST(SoundManager, MakesEachSoundOnceWhenFirstNeededOrAhead) {
+#ifdef __EMSCRIPTEN__
+    const bool worker = false;
+#else
+    const bool worker = true;
+#endif
     FrameClock clock{30};
     for (bool ahead : {false, true}) {
         SCOPED_TRACE(ahead ? "made ahead" : "made when played");
@@ -216,8 +222,8 @@ TEST(SoundManager, MakesEachSoundOnceWhenFirstNeededOrAhead) {
             sounds.addSound("Ocean_Loop", maker(madeLoop, 2000));
             EXPECT_TRUE(sounds.hasSound("Click_Sound"));
             EXPECT_EQ(madeClick + madeTheme + madeLoop, 0);
-            if (ahead) {
-                sounds.makeAhead({"MainTheme_Loop"});
+            if (ahead) sounds.makeAhead({"MainTheme_Loop"});
+            if (ahead && worker) {
                 // The worker gets to the loop, that nobody plays, by itself.
                 for (int i = 0; i < 1000 && madeLoop == 0; ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -228,7 +234,7 @@ TEST(SoundManager, MakesEachSoundOnceWhenFirstNeededOrAhead) {
             sounds.play("Click_Sound", Options{1, 0, 0, true});
             EXPECT_EQ(madeTheme, 1);
             EXPECT_EQ(madeClick, 1);
-            if (!ahead) {
+            if (!ahead || !worker) {
                 EXPECT_EQ(madeLoop, 0);
             }
             ASSERT_EQ(out->played.size(), 3u);
@@ -240,7 +246,7 @@ TEST(SoundManager, MakesEachSoundOnceWhenFirstNeededOrAhead) {
             sounds.play("Ocean_Loop");
             EXPECT_EQ(out->played.back()->frames(), 500u);
         }
-        EXPECT_EQ(madeLoop, ahead ? 1 : 0);
+        EXPECT_EQ(madeLoop, ahead && worker ? 1 : 0);
     }
 }
 
