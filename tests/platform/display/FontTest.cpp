@@ -95,8 +95,10 @@ Bytes slurp(const std::string& path) {
     return FileReader::read(path, FileKind::Font).bytes;
 }
 
+// Named for the test too: under node every WebAssembly process has the same pid.
 std::string tempFolder() {
-    const auto p = std::filesystem::path(testing::TempDir()) / ("fonts-" + std::to_string(::getpid()));
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto p = std::filesystem::path(testing::TempDir()) / (test + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(p);
     return p.string();
 }
