@@ -1,5 +1,6 @@
 #include "apps/vandrosk-play/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -227,32 +228,31 @@ std::optional<platform::Point> Player::reachablePoint(const platform::DisplayObj
     platform::Rectangle view(0, 0, stage.stageWidth(), stage.stageHeight());
     b = b.intersection(view);
     if (b.isEmpty()) return std::nullopt;
+    // Where the object draws nothing no tap can reach it, and its own shape is far cheaper to ask
+    // than a pick through the whole stage: the drawn points come first, nearest the middle of the
+    // drawing first, and the pick asks about them in that order until one reaches the object.
     const double step = std::max(1.0, std::min(b.width, b.height) / 24);
-    auto* asContainer = dynamic_cast<platform::Container*>(object.get());
-    std::vector<platform::Point> hits;
+    std::vector<platform::Point> drawn;
     for (double y = b.y + step / 2; y < b.bottom(); y += step)
-        for (double x = b.x + step / 2; x < b.right(); x += step) {
-            // Where the object draws nothing no tap can reach it, and its own shape is far cheaper
-            // to ask than a pick through the whole stage.
-            if (!object->hitTestPoint(x, y, true)) continue;
-            auto* target = stage.targetAt(x, y);
-            bool reaches = target == object.get() || (asContainer && asContainer->contains(target));
-            // A clip that lets taps through is reached where it is drawn and nothing of the
-            // interface lies above it.
-            if (!reaches && passThrough) reaches = !coveredByInterface(target);
-            if (reaches) hits.push_back({x, y});
-        }
-    if (hits.empty()) return std::nullopt;
+        for (double x = b.x + step / 2; x < b.right(); x += step)
+            if (object->hitTestPoint(x, y, true)) drawn.push_back({x, y});
+    if (drawn.empty()) return std::nullopt;
     double cx = 0, cy = 0;
-    for (const auto& p : hits) cx += p.x, cy += p.y;
-    cx /= hits.size(), cy /= hits.size();
-    const platform::Point* best = &hits.front();
-    double bestD = 1e300;
-    for (const auto& p : hits) {
-        double d = (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy);
-        if (d < bestD) bestD = d, best = &p;
+    for (const auto& p : drawn) cx += p.x, cy += p.y;
+    cx /= drawn.size(), cy /= drawn.size();
+    auto distance = [&](const platform::Point& p) { return (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy); };
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [&](const platform::Point& a, const platform::Point& b) { return distance(a) < distance(b); });
+    auto* asContainer = dynamic_cast<platform::Container*>(object.get());
+    for (const auto& p : drawn) {
+        auto* target = stage.targetAt(p.x, p.y);
+        bool reaches = target == object.get() || (asContainer && asContainer->contains(target));
+        // A clip that lets taps through is reached where it is drawn and nothing of the
+        // interface lies above it.
+        if (!reaches && passThrough) reaches = !coveredByInterface(target);
+        if (reaches) return p;
     }
-    return *best;
+    return std::nullopt;
 }
 
 Player::Result Player::expect(const Command& c) {
