@@ -45,7 +45,8 @@ int loadSounds(const std::string& soundFolder, platform::SoundManager& manager) 
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(soundFolder, ec)) {
         auto ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".json" || ext == ".wav")) files.push_back(entry.path());
+        std::error_code kind;
+        if (entry.is_regular_file(kind) && (ext == ".json" || ext == ".wav")) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     int loaded = 0;

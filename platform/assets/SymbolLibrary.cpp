@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +12,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/host/DebugOutput.h"
+#include "platform/host/FileReader.h"
 
 namespace platform {
 
@@ -710,14 +709,12 @@ bool SymbolLibrary::loadText(const std::string& text, const std::string& sourceN
 }
 
 bool SymbolLibrary::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        report(path + ": cannot be read");
+    const FileContents file = FileReader::read(path, FileKind::Library);
+    if (!file.ok()) {
+        report(path + ": cannot be read: it " + file.error);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadText(ss.str(), path);
+    return loadText(file.bytes, path);
 }
 
 bool SymbolLibrary::loadFolder(const std::string& folder) {

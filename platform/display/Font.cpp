@@ -1,11 +1,10 @@
 #include "platform/display/Font.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include "platform/host/DebugOutput.h"
+#include "platform/host/FileReader.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -59,15 +58,16 @@ struct Font::Impl {
 };
 
 Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()) {
-    std::ifstream in(path, std::ios::binary);
-    impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const FileContents file = FileReader::read(path, FileKind::Font);
+    impl_->data.assign(file.bytes.begin(), file.bytes.end());
     if (tablesInside(impl_->data) && stbtt_InitFont(&impl_->info, impl_->data.data(), 0)) {
         impl_->ok = true;
         stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
         impl_->unitsPerEm = 1.0 / stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f);
     } else {
+        const std::string why = file.ok() ? "it is damaged" : "it " + file.error;
         DebugOutput::reportOnce("font:" + path,
-                                "font file missing or unreadable: " + path + " (text is measured roughly)");
+                                "font file unusable: " + path + ": " + why + " (text is measured roughly)");
     }
 }
 
@@ -78,6 +78,10 @@ const Font& Font::get(bool bold) {
     auto& f = faces[bold ? 1 : 0];
     if (!f) f.reset(new Font(fontFolder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf")));
     return *f;
+}
+
+std::unique_ptr<Font> Font::open(const std::string& path) {
+    return std::unique_ptr<Font>(new Font(path));
 }
 
 void Font::setFolder(const std::string& folder) {

@@ -4,9 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "platform/host/FileReader.h"
 
 namespace platform {
 namespace {
@@ -255,14 +256,12 @@ std::optional<SoundSample> SoundRecipe::synthesise(const nlohmann::json& recipe,
 }
 
 std::optional<SoundSample> SoundRecipe::loadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
+    const FileContents file = FileReader::read(path, FileKind::Sound);
+    if (!file.ok()) {
+        if (error) *error = path + ": cannot be read: it " + file.error;
         return std::nullopt;
     }
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    const std::string bytes = buf.str();
+    const std::string& bytes = file.bytes;
     std::string why;
     std::optional<SoundSample> s;
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".wav") == 0) {

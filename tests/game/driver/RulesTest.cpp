@@ -193,16 +193,31 @@ TEST(Rules, AnObjectThatIsHiddenIgnoresItsInteraction) {
     EXPECT_EQ(sign->state, before);
 }
 
-TEST(Rules, UseExitBlocksAtOnceAndTheSwitchReleasesInput) {
-    Playing p;
-    apply(p, {c::exitTo(E::SceneID::INN, "Exit_Village")});
-    EXPECT_TRUE(p.main->actionsBlocked);
-    EXPECT_TRUE(Save::flag("saveExists"));
-    EXPECT_EQ(p.host.device->device.count(Save::STORE_NAME), 1u) << "written to the device at once";
-    EXPECT_EQ(p.scene(), E::SceneID::MUSHROOM) << "the switch comes at the fade's middle";
-    p.settle();
-    EXPECT_EQ(p.scene(), E::SceneID::INN);
-    EXPECT_FALSE(p.main->actionsBlocked);
+// Whether the exit comes in a list or as a single result, the save is written once the list that
+// holds it is done, and the switch releases input at the fade's middle.
+TEST(Rules, UseExitBlocksAtOnceSavesAndTheSwitchReleasesInput) {
+    const auto exit = c::exitTo(E::SceneID::INN, "Exit_Village");
+    const struct {
+        const char* what;
+        std::function<void(Playing&)> apply;
+    } cases[] = {
+        {"in a list", [&](Playing& p) { apply(p, {exit, c::hidden("Sign")}); }},
+        {"on its own", [&](Playing& p) { p.main->applyResult(GORVASH, GORVASH, exit, p.object(GORVASH)); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Playing p;
+        k.apply(p);
+        EXPECT_TRUE(p.main->actionsBlocked);
+        EXPECT_TRUE(Save::flag("saveExists"));
+        EXPECT_EQ(Save::data()["currentSceneID"], E::SceneID::INN);
+        EXPECT_EQ(Save::data()["lastEntranceName"], "Exit_Village");
+        EXPECT_EQ(p.host.device->device.count(Save::STORE_NAME), 1u) << "written to the device at once";
+        EXPECT_EQ(p.scene(), E::SceneID::MUSHROOM) << "the switch comes at the fade's middle";
+        p.settle();
+        EXPECT_EQ(p.scene(), E::SceneID::INN);
+        EXPECT_FALSE(p.main->actionsBlocked);
+    }
 }
 
 TEST(Rules, TheEndingZoomsToTheCreditsAndTheSettingsWaitForIt) {

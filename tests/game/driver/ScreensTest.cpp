@@ -162,6 +162,27 @@ TEST(Screens, QuitOnlyDuringAGameAndBackToTheTitleWithMusic) {
     EXPECT_TRUE(host.find(main->settings, "socialButtons")->visible());
 }
 
+// The title music fades for a second when a game starts: a Quit during the fade, or at any later
+// moment, brings it back at full volume, one copy of it.
+TEST(Screens, AfterAQuitAtAnyMomentTheTitleMusicPlaysOnce) {
+    for (double after : {0.0, 0.3, 0.9, 1.5}) {
+        SCOPED_TRACE(after);
+        rig::Host host;
+        auto main = host.startToTitle();
+        host.tap(main->titleScreen->getChildByName("btnNewGame"));
+        host.run(after);
+        host.tap(host.find(main->settings, "btnSettings"));
+        host.tap(host.find(main->settings, "expand.btnQuit"));
+        ASSERT_FALSE(main->inGame);
+        host.run(3);
+        std::vector<double> live;
+        for (const auto& c : host.out->callsOf("play"))
+            if (c.label == "MainTheme_Loop" && host.out->alive(c.channel))
+                live.push_back(host.out->channelVolume(c.channel));
+        EXPECT_EQ(live, std::vector<double>{1});
+    }
+}
+
 TEST(Screens, GotoScreenOfTheShownScreenDoesNothingButRefreshesContinue) {
     rig::Host host;
     auto main = host.startToTitle();
