@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -14,6 +13,7 @@
 #include "apps/vandrosk-play/Player.h"
 #include "apps/vandrosk-play/Script.h"
 #include "editions/Edition.h"
+#include "platform/host/FileReader.h"
 
 namespace {
 
@@ -21,9 +21,6 @@ const char* USAGE =
     "usage: vandrosk-play --script FILE|- [--store DIR] [--stage WxH] [--shots DIR] [--seed N]\n"
     "                     [--assets DIR] [--billing succeed|fail|cancel|unsupported|no-products]\n"
     "                     [--edition mobile|sponsor_web|portal_web]\n";
-
-// The longest script taken; the whole game is a few dozen kilobytes.
-constexpr std::size_t MAX_SCRIPT_BYTES = 4 << 20;
 
 // Reads at most the limit from the stream; false when there is more.
 bool readAtMost(std::istream& in, std::size_t limit, std::string& text) {
@@ -35,30 +32,21 @@ bool readAtMost(std::istream& in, std::size_t limit, std::string& text) {
     return true;
 }
 
-// The script's text, from standard input ("-") or from a regular file of a sane size: a folder,
-// a pipe or a device at the path would block or never end.
+// The script's text, from standard input ("-") or from a file; at most the size a script may have.
 bool readScript(const std::string& path, std::string& text, std::string& error) {
-    const std::string tooLong = " is longer than " + std::to_string(MAX_SCRIPT_BYTES >> 20) + " MB";
+    const std::size_t limit = platform::FileReader::limit(platform::FileKind::Script);
     if (path == "-") {
-        if (readAtMost(std::cin, MAX_SCRIPT_BYTES, text)) return true;
-        error = "the script on standard input" + tooLong;
+        if (readAtMost(std::cin, limit, text)) return true;
+        error = "the script on standard input is longer than the " + std::to_string(limit >> 20) +
+                " MiB that a script may have";
         return false;
     }
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        error = path + " is not a file";
+    auto file = platform::FileReader::read(path, platform::FileKind::Script);
+    if (!file.ok()) {
+        error = "the script " + path + " " + file.error;
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    if (!readAtMost(in, MAX_SCRIPT_BYTES, text)) {
-        error = path + tooLong;
-        return false;
-    }
+    text = std::move(file.bytes);
     return true;
 }
 

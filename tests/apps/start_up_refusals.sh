@@ -34,11 +34,11 @@ refuses "a negative seed" "--seed takes a whole number from 0 to 184467440737095
 refuses "a seed past 64 bits" "--seed takes a whole number" \
   "$play" --script "$script" --seed 18446744073709551616
 refuses "a seed with a fraction" "--seed takes a whole number" "$play" --script "$script" --seed 1.5
-refuses "a device as the script" "/dev/zero is not a file" "$play" --script /dev/zero
-refuses "a pipe as the script" "$work/fifo is not a file" "$play" --script "$work/fifo"
-refuses "a folder as the script" "$work is not a file" "$play" --script "$work"
-refuses "a missing script" "cannot read $work/none.play" "$play" --script "$work/none.play"
-refuses "endless standard input" "the script on standard input is longer than 4 MB" \
+refuses "a device as the script" "the script /dev/zero is not a regular file" "$play" --script /dev/zero
+refuses "a pipe as the script" "the script $work/fifo is not a regular file" "$play" --script "$work/fifo"
+refuses "a folder as the script" "the script $work is a folder" "$play" --script "$work"
+refuses "a missing script" "the script $work/none.play does not exist" "$play" --script "$work/none.play"
+refuses "endless standard input" "the script on standard input is longer than the 4 MiB" \
   bash -c '"$0" --script - </dev/zero' "$play"
 if [[ -n $game ]]; then
   refuses "a screenshot after nan seconds" "--after takes seconds from 0 to 3600" "$game" --after nan
