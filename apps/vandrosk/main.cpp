@@ -100,12 +100,14 @@ int main(int argc, char** argv) {
         std::cerr << "vandrosk: no data folder is known; progress will not be kept (use --store DIR)\n";
 
     apps::useFonts(assets);
+    // The art first: while the window is made, the drawing driver's threads start up and would
+    // only slow the reading down.
+    apps::loadLibrary(assets, "mobile");
     platform::SdlHost host(window);
     if (!host.ok()) {
         std::cerr << "vandrosk: " << host.error() << "\n";
         return 1;
     }
-    apps::loadLibrary(assets, "mobile");
     apps::loadSounds(assets + "/sounds", host.sound());
     // The title's music is wanted first; the window need not wait for any of them.
     host.sound().makeAhead({"MainTheme_Loop"});

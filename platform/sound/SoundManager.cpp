@@ -29,9 +29,12 @@ struct SoundManager::Pending {
         made.wait(lock, [this] { return sample != nullptr; });
         return sample;
     }
-    void makeUnlessStarted() {
+    // The samples when this call made them; null when they were made or being made already.
+    std::shared_ptr<const SoundSample> makeUnlessStarted() {
         std::unique_lock<std::mutex> lock(mutex);
-        if (!sample && !making) makeNow(lock);
+        if (sample || making) return nullptr;
+        makeNow(lock);
+        return sample;
     }
 
   private:
@@ -51,16 +54,17 @@ struct SoundManager::Worker {
     std::atomic<bool> stop{false};
     std::thread thread;
 
-    explicit Worker(std::vector<std::shared_ptr<Pending>> order) {
+    Worker(std::vector<std::shared_ptr<Pending>> order, std::shared_ptr<SoundBackend> backend) {
 #ifndef __EMSCRIPTEN__
-        thread = std::thread([this, order = std::move(order)] {
+        thread = std::thread([this, order = std::move(order), backend = std::move(backend)] {
             for (const auto& p : order) {
                 if (stop) break;
-                p->makeUnlessStarted();
+                // Ready for the device too, so that the first play has nothing left to do.
+                if (auto made = p->makeUnlessStarted()) backend->prepare(made);
             }
         });
 #else
-        (void)order;
+        (void)order, (void)backend;
 #endif
     }
     ~Worker() {
@@ -131,7 +135,7 @@ void SoundManager::makeAhead(const std::vector<std::string>& first) {
         if (e.pending && std::find(first.begin(), first.end(), name) == first.end())
             order.push_back(e.pending);
     worker_.reset();
-    worker_ = std::make_unique<Worker>(std::move(order));
+    worker_ = std::make_unique<Worker>(std::move(order), backend_);
 }
 
 SoundManager::Entry* SoundManager::find(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -185,12 +186,22 @@ TEST(SoundManager, MuteAndOutputVolume) {
 }
 
 namespace {
-// Keeps the samples that it is asked to play.
+// Keeps the samples that it is asked to play, and those it is asked to get ready (by the worker).
 struct SampleKeeper : RecordingSoundBackend {
     std::vector<std::shared_ptr<const SoundSample>> played;
+    std::mutex mutex;
+    std::vector<const SoundSample*> prepared;
     ChannelId play(const Play& p) override {
         played.push_back(p.sample);
         return RecordingSoundBackend::play(p);
+    }
+    void prepare(const std::shared_ptr<const SoundSample>& s) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        prepared.push_back(s.get());
+    }
+    std::size_t preparedCount() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return prepared.size();
     }
 };
 }  // namespace
@@ -224,10 +235,12 @@ TEST(SoundManager, MakesEachSoundOnceWhenFirstNeededOrAhead) {
             EXPECT_EQ(madeClick + madeTheme + madeLoop, 0);
             if (ahead) sounds.makeAhead({"MainTheme_Loop"});
             if (ahead && worker) {
-                // The worker gets to the loop, that nobody plays, by itself.
-                for (int i = 0; i < 1000 && madeLoop == 0; ++i)
+                // The worker gets to the loop, that nobody plays, by itself, and has the backend
+                // get each sound ready for the device, the theme first.
+                for (int i = 0; i < 1000 && out->preparedCount() < 3; ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 EXPECT_EQ(madeLoop, 1);
+                EXPECT_EQ(out->preparedCount(), 3u);
             }
             sounds.play("MainTheme_Loop");
             sounds.play("Click_Sound");
@@ -239,6 +252,9 @@ TEST(SoundManager, MakesEachSoundOnceWhenFirstNeededOrAhead) {
             }
             ASSERT_EQ(out->played.size(), 3u);
             EXPECT_EQ(out->played[0]->frames(), 3000u);
+            if (ahead && worker) {
+                EXPECT_EQ(out->prepared.front(), out->played[0].get());
+            }
             EXPECT_EQ(out->played[1], out->played[2]);
             EXPECT_EQ(out->played[1]->frames(), 200u);
             // Registering a made sample under the name replaces the maker.
