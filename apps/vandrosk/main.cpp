@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
     }
     apps::loadLibrary(assets, "mobile");
     apps::loadSounds(assets + "/sounds", host.sound());
+    // The title's music is wanted first; the window need not wait for any of them.
+    host.sound().makeAhead({"MainTheme_Loop"});
     platform::PersistentStore::setDefaultMedium(std::make_shared<platform::FileStoreMedium>(storeDir));
     if (printLinks)
         platform::LinkOpener::install(std::make_shared<PrintingLinkOpener>());
