@@ -140,11 +140,18 @@ const platform::HostInfo& Main::getMainLoaderInfo() {
 void Main::afterSplash() {
     const auto& host = getMainLoaderInfo();
     if (engine::Orvanel::loadedFromPortal(host.loaderUrl)) {
-        // The client calls back exactly once, connected or not, so start-up never stalls here.
-        engine::Orvanel::connectToOrva([this]() { setup(); }, stage_, host.parameters);
+        // The client calls back exactly once, connected or not, so start-up never stalls here; by
+        // then the driver may be gone (the window closed while it waited).
+        engine::Orvanel::connectToOrva(ifStillHere(&Main::setup), stage_, host.parameters);
     } else {
         setup();
     }
+}
+
+std::function<void()> Main::ifStillHere(void (Main::*operation)()) {
+    return [weak = weak_from_this(), operation]() {
+        if (auto self = std::static_pointer_cast<Main>(weak.lock())) (self.get()->*operation)();
+    };
 }
 
 void Main::makeLink(platform::DisplayObject& target, const std::string& url) {
@@ -170,6 +177,8 @@ std::shared_ptr<platform::Container> Main::makeBanner(const std::string& text) {
     field->setMultiline(true);
     field->setBoxSize(560, 60);
     field->setText(text);
+    // A longer text (a file's place, say) makes the box taller rather than losing its last lines.
+    if (field->textHeight() > 60) field->setBoxSize(560, field->textHeight() + 4);
     const double w = 580, h = field->textHeight() + 20;
     field->setPosition(-w / 2 + 10, 8);
     auto& g = banner->graphics();

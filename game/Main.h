@@ -46,6 +46,9 @@ class Main : public platform::Container {
     static constexpr double DESIGN_HEIGHT = 768;
     static constexpr const char* FAILED_WRITE_MESSAGE =
         "Your progress could not be saved just now. The game goes on; it will try again.";
+    // What the title says of a saved game that could not be read: kept as `movedTo`, or left as
+    // it was at `where` when it could not be moved. On the web the places mean nothing to a player.
+    static std::string unusableSaveMessage(const std::string& movedTo, const std::string& where, bool onWeb);
 
     // The content tables of the game; tests may hand in tables of their own.
     explicit Main(std::unique_ptr<ContentTables> content = nullptr);
@@ -77,6 +80,12 @@ class Main : public platform::Container {
     void loadEverything();
     // The first object with this item name in the scenes in slot order, or null.
     std::shared_ptr<engine::SceneItem> getSceneItemFromName(const std::string& itemName) const;
+    // A release at this stage point during a game is left to the inventory bar or the settings panel.
+    bool tapIsForInterface(double stageX, double stageY) const;
+    // The scene object that a tap on this pointer target reaches: the first visible interactive
+    // object of the current scene met on the way up from the target to the scene art; null when the
+    // tap is a walk to the tapped point.
+    std::shared_ptr<engine::SceneItem> tappedSceneObject(const platform::DisplayObject* target) const;
     // The display object reached from the container along the instance names of the dotted path.
     static platform::DisplayObjectPtr path(const platform::DisplayObject* container,
                                            const std::string& pathText, const std::string& separator = ".");
@@ -90,6 +99,7 @@ class Main : public platform::Container {
                       const std::vector<engine::InteractionResult>& results,
                       const std::shared_ptr<engine::SceneItem>& actingObject = nullptr,
                       bool preAction = false);
+    // One result as a list of its own: an exit among them is saved when it is done.
     void applyResult(const std::string& itemName, const std::string& displayName,
                      const engine::InteractionResult& result,
                      const std::shared_ptr<engine::SceneItem>& actingObject = nullptr);
@@ -227,9 +237,19 @@ class Main : public platform::Container {
                   const engine::InteractionResult& result,
                   const std::shared_ptr<engine::SceneItem>& actingObject, bool pickUp);
     void say(const std::string& line);
+    // One result of the list being applied; applyResult wraps it as a list of one.
+    void applyOneResult(const std::string& itemName, const std::string& displayName,
+                        const engine::InteractionResult& result,
+                        const std::shared_ptr<engine::SceneItem>& actingObject);
+    // Writes the save of an exit that the list now ending used.
+    void saveExitOfList();
     // Input is released when the busy count is up but nothing that would lower it is running.
     void releaseStuckInput();
     void afterExitSave();
+
+    // A call back into the driver that does nothing once the driver is gone (the window closed
+    // while a connection or the ending's zoom was still under way).
+    std::function<void()> ifStillHere(void (Main::*operation)());
 
     // The stage the driver started on (null before).
     std::shared_ptr<platform::Stage> stageShared() const { return stageRef_.lock(); }

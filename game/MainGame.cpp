@@ -213,6 +213,9 @@ void Main::destroyGame() {
     // The lines still queued would run on unseen; the game they belong to is gone.
     if (speechManager) speechManager->reset();
     removeListeners();
+    // Whatever was running when the game went will never report its end: nothing is busy now.
+    actionsPerforming = 0;
+    unblockActions();
 }
 
 void Main::removeListeners() {

@@ -86,18 +86,32 @@ void Main::applyResults(const std::string& itemName, const std::string& displayN
     ++applyDepth_;
     showItemTutorial = false;
     for (const auto& r : results)
-        if (r.preAction == preAction) applyResult(itemName, displayName, r, actingObject);
+        if (r.preAction == preAction) applyOneResult(itemName, displayName, r, actingObject);
     if (showItemTutorial) {
         Save::data()["itemTutorial"] = true;
         say(TUTORIAL_LINE);
     }
-    // The exit of this list is saved once the whole list has been applied, so that what follows
-    // it in the list is in the save too; the scene switch itself comes later, at the fade's middle.
+    saveExitOfList();
+    --applyDepth_;
+}
+
+void Main::applyResult(const std::string& itemName, const std::string& displayName,
+                       const InteractionResult& result,
+                       const std::shared_ptr<engine::SceneItem>& actingObject) {
+    // A result applied on its own is a list of one.
+    ++applyDepth_;
+    applyOneResult(itemName, displayName, result, actingObject);
+    saveExitOfList();
+    --applyDepth_;
+}
+
+void Main::saveExitOfList() {
+    // The exit of a list is saved once the whole list has been applied, so that what follows it in
+    // the list is in the save too; the scene switch itself comes later, at the fade's middle.
     if (pendingExit_.due && pendingExit_.depth == applyDepth_) {
         pendingExit_.due = false;
         if (inGame) saveEverything(pendingExit_.sceneID, pendingExit_.entrance);
     }
-    --applyDepth_;
 }
 
 bool Main::checkConditions(const std::vector<engine::Condition>& conditions) const {
@@ -121,9 +135,9 @@ void Main::say(const std::string& line) {
     if (speechManager) speechManager->add(engine::SpeechData(T::CharacterName::MAIN_CHARACTER, line));
 }
 
-void Main::applyResult(const std::string& itemName, const std::string& displayName,
-                       const InteractionResult& result,
-                       const std::shared_ptr<engine::SceneItem>& actingObject) {
+void Main::applyOneResult(const std::string& itemName, const std::string& displayName,
+                          const InteractionResult& result,
+                          const std::shared_ptr<engine::SceneItem>& actingObject) {
     const std::string targetName = result.itemName.empty() ? itemName : result.itemName;
     const std::string targetDisplayName = result.displayName.empty() ? displayName : result.displayName;
     const std::string& type = result.resultType;
@@ -219,8 +233,8 @@ void Main::applyResult(const std::string& itemName, const std::string& displayNa
         endingTimer_.kill();
         endingTimer_ = platform::Tween::delayedCall(
             ENDING_SECONDS + 0.05, [this]() { endingRunning = false; }, weak_from_this());
-        gotoScreen(
-            creditsScreen, [this]() { destroyGame(); }, true);
+        // The zoom's middle comes 3 s later, when the driver may be gone (the window closed).
+        gotoScreen(creditsScreen, ifStillHere(&Main::destroyGame), true);
         playMainTheme();
         removeListeners();
     }

@@ -13,6 +13,7 @@
 #include "platform/events/PointerEvent.h"
 #include "platform/host/HostInfo.h"
 #include "platform/sound/SoundManager.h"
+#include "platform/store/PersistentStore.h"
 
 namespace game {
 
@@ -24,6 +25,11 @@ constexpr const char* MAIN_THEME = "MainTheme_Loop";
 constexpr double SETTINGS_SECONDS = 0.7;
 constexpr double EXPAND_CLOSED_Y = -320;
 constexpr double ENDING_SECONDS = 6;
+#if defined(__EMSCRIPTEN__)
+constexpr bool ON_WEB = true;
+#else
+constexpr bool ON_WEB = false;
+#endif
 
 bool onAppleDevice() {
     return platform::HostInfo::current().osName.find("iOS") != std::string::npos;
@@ -94,6 +100,17 @@ void Main::setup() {
 
     onResize();
     gotoScreen(titleScreen, [this]() { playMainTheme(); });
+    // Continue is dark because the old save could not be read: the player hears why, once.
+    const auto& unusable = Save::userData().unusable();
+    if (unusable.found) showMessage(unusableSaveMessage(unusable.movedTo, unusable.where, ON_WEB));
+}
+
+std::string Main::unusableSaveMessage(const std::string& movedTo, const std::string& where, bool onWeb) {
+    const std::string scrambled = "Your old save got too scrambled to read. ";
+    if (!movedTo.empty())
+        return scrambled + (onWeb ? "I tucked it away, safe and sound." : "I tucked it away as " + movedTo + ".") +
+               " Fresh start!";
+    return scrambled + "It stays where it is" + (onWeb ? "" : ", " + where) + ", and I won't save over it.";
 }
 
 void Main::setupPurchases() {
@@ -132,6 +149,9 @@ void Main::showOutOfGameButtons(bool show) {
 }
 
 void Main::playMainTheme() {
+    // A theme still fading out from the start of a game counts as playing, so the play below would
+    // leave it to fade away: it comes back to full volume instead and plays on.
+    platform::SoundManager::current().setVolume(MAIN_THEME, 1);
     platform::SoundManager::PlayOptions o;
     o.volume = 1;
     o.loops = platform::SoundManager::LOOP_FOREVER;

@@ -21,12 +21,14 @@ std::string defaultAssetFolder() {
 platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition,
                                        const std::vector<std::string>& first) {
     auto library = platform::SymbolLibrary::make();
-    for (const auto& folder : first) library->loadFolder(folder);
+    // The start needs a few files of the art; the scenes are read when a game builds them.
+    const auto reading = platform::SymbolLibrary::Reading::WhenNeeded;
+    for (const auto& folder : first) library->loadFolder(folder, reading);
     const fs::path shared = fs::path(assetFolder) / "library";
-    library->loadFolder(shared.string());
+    library->loadFolder(shared.string(), reading);
     std::error_code ec;
     if (!edition.empty() && fs::is_directory(shared / edition, ec))
-        library->loadFolder((shared / edition).string());
+        library->loadFolder((shared / edition).string(), reading);
     game::bindClipScripts(*library);
     editions::bindClipScripts(edition, *library);
     platform::SymbolLibrary::setCurrent(library);
@@ -45,18 +47,19 @@ int loadSounds(const std::string& soundFolder, platform::SoundManager& manager) 
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(soundFolder, ec)) {
         auto ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".json" || ext == ".wav")) files.push_back(entry.path());
+        std::error_code kind;
+        if (entry.is_regular_file(kind) && (ext == ".json" || ext == ".wav")) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     int loaded = 0;
     for (const auto& file : files) {
         std::string error;
-        auto sample = platform::SoundRecipe::loadFile(file.string(), &error);
-        if (!sample) {
+        auto maker = platform::SoundRecipe::prepareFile(file.string(), &error);
+        if (!maker) {
             platform::DebugOutput::write("sound " + file.filename().string() + ": " + error);
             continue;
         }
-        manager.addSound(file.stem().string(), std::make_shared<platform::SoundSample>(std::move(*sample)));
+        manager.addSound(file.stem().string(), std::move(*maker));
         ++loaded;
     }
     return loaded;

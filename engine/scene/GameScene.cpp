@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "engine/character/MainCharacter.h"
 #include "engine/rules/CustomEvent.h"
@@ -422,7 +423,13 @@ void GameScene::loadSceneFrom(const nlohmann::json& scenes) {
         if (auto v = field("counters"); v && v->is_object()) {
             item->counters.clear();
             for (const auto& [name, value] : v->items()) {
-                if (value.is_number_integer()) item->counters[name] = value.get<std::int32_t>();
+                const bool inRange =
+                    value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= std::uint64_t(SceneItem::COUNTER_LIMIT)
+                        : value.is_number_integer() &&
+                              value.get<std::int64_t>() >= -SceneItem::COUNTER_LIMIT &&
+                              value.get<std::int64_t>() <= SceneItem::COUNTER_LIMIT;
+                if (inRange) item->counters[name] = static_cast<std::int32_t>(value.get<std::int64_t>());
             }
         }
     }

@@ -36,6 +36,9 @@ class SceneItem : public platform::Container {
     // The labels are only stored; the speech manager applies them.
     void updateTalkState(const std::string& label) { talkState = label; }
     void updateIdleState(const std::string& label) { idleState = label; }
+    // Counters count what the player did (the rules test for 5 at most). A saved counter beyond this
+    // is damage and is not loaded, which also keeps the rules' small additions far from overflowing.
+    static constexpr std::int32_t COUNTER_LIMIT = 1000000;
     // Adds n to a counter that is set and not 0; otherwise sets it to n.
     void incrementCounter(const std::string& name, std::int32_t n);
     // True only for a counter that is set, not 0 and equal to the value.

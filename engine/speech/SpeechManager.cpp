@@ -90,9 +90,7 @@ void SpeechManager::showNextQueuedLine(bool advance) {
     // The line stays queued while it is shown, so that taking down the line before it never finds
     // the queue empty.
     LinePtr line = speechQueue_.front();
-    showing_ = true;
     bool shown = showLine(*line);
-    showing_ = false;
     auto it = std::find(speechQueue_.begin(), speechQueue_.end(), line);
     if (it != speechQueue_.end()) speechQueue_.erase(it);
     // A line that cannot be shown is passed over at once, so the queue never stalls on it.
@@ -114,8 +112,14 @@ void SpeechManager::addSpeechBubble(const SpeechData& line) {
 }
 
 bool SpeechManager::showLine(const SpeechData& line) {
-    // The line that is up goes first, with its results, whether or not this one can be shown.
-    if (speechBubble_) remove(false);
+    // The line that is up goes first, with its results, whether or not this one can be shown; a
+    // line that those results queue waits behind this one.
+    if (speechBubble_) {
+        const bool wasShowing = showing_;
+        showing_ = true;
+        remove(false);
+        showing_ = wasShowing;
+    }
     GameScenePtr scene = sceneManager_ ? sceneManager_->getCurrentScene() : nullptr;
     SceneItemPtr speaker =
         scene ? sceneManager_->getSpecificItem(line.characterName, sceneManager_->currentSceneID) : nullptr;
@@ -236,6 +240,8 @@ void SpeechManager::contain() {
     } else if (bottomLeft.x < SIDE_MARGIN) {
         speechBubble_->setX(container_->globalToLocal({SIDE_MARGIN, bottomLeft.y}).x);
     }
+    if (sidePush > 0 && bottomLeft.x < sidePush * scale && topRight.y < sidePush * scale)
+        speechBubble_->setX(container_->globalToLocal({sidePush * scale, bottomLeft.y}).x);
     if (topRight.y < TOP_MARGIN) speechBubble_->setY(container_->globalToLocal({topRight.x, TOP_MARGIN}).y);
     if (topRight.y < KEEP_OUT_HEIGHT * scale && bottomLeft.x < keepOutWidth * scale)
         speechBubble_->setY(container_->globalToLocal({topRight.x, KEEP_OUT_HEIGHT * scale}).y);
@@ -276,7 +282,9 @@ void SpeechManager::lineDone(bool advance) {
         CustomEvent handle(CustomEvent::HANDLE_INTERACTION, CustomEvent::interaction(character_, results));
         dispatchEvent(handle);
     }
-    if (advance) showNextQueuedLine(true);
+    // Results that put a line up themselves (a conversation, or a line queued while none showed)
+    // have taken this one's turn: the next line waits for that one to go.
+    if (advance && !speechBubble_) showNextQueuedLine(true);
 }
 
 void SpeechManager::placeSkipButton() {

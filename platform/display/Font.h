@@ -21,6 +21,8 @@ class Font {
     // The folder that holds DejaVuSans.ttf and DejaVuSans-Bold.ttf. Faces already loaded stay.
     static void setFolder(const std::string& folder);
     static std::string folder();
+    // A face of its own from any file, not one of the two shared ones (tests of damaged faces).
+    static std::unique_ptr<Font> open(const std::string& path);
 
     ~Font();
     Font(const Font&) = delete;

@@ -129,6 +129,7 @@ void PersistentStore::load() {
                 (error.empty() ? std::string() : " (" + error + ")");
     }
     DebugOutput::reportOnce("store-unreadable:" + where, line);
+    unusable_ = {true, where, keepOff_ ? std::string() : movedTo};
 }
 
 bool PersistentStore::flush() {

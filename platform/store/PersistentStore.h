@@ -36,6 +36,15 @@ class PersistentStore {
     bool flush();
     bool clear();
 
+    // A saved image found unusable when the store was read, for telling the player: where it was
+    // kept (`movedTo`, or `where` when it could not be moved and was left as it is).
+    struct Unusable {
+        bool found = false;
+        std::string where;
+        std::string movedTo;
+    };
+    const Unusable& unusable() const { return unusable_; }
+
   private:
     void load();
     std::string name_;
@@ -44,6 +53,7 @@ class PersistentStore {
     bool loaded_ = false;
     // The device holds a save that could neither be read nor moved aside: it is never written over.
     bool keepOff_ = false;
+    Unusable unusable_;
 };
 
 }  // namespace platform

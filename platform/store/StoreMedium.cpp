@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "platform/host/FileReader.h"
 
 namespace platform {
 namespace {
@@ -102,20 +103,15 @@ std::string FileStoreMedium::path(const std::string& storeName) const {
 StoreMedium::Read FileStoreMedium::read(const std::string& name) {
     Read r;
     const std::string p = path(name);
-    if (p.empty() || !exists(p)) return r;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        r.error = sysError("cannot open", p);
-        return r;
-    }
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) {
-        r.error = sysError("cannot read", p);
+    if (p.empty()) return r;
+    FileContents file = FileReader::read(p, FileKind::Save);
+    if (file.missing) return r;
+    if (!file.ok()) {
+        r.error = "it " + file.error;
         return r;
     }
     r.found = true;
-    r.bytes = buf.str();
+    r.bytes = std::move(file.bytes);
     return r;
 }
 
@@ -124,9 +120,14 @@ bool FileStoreMedium::write(const std::string& name, const std::string& bytes, s
         error = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
         return false;
     }
+    // What could not be read back would be set aside at the next start: better to keep the last save.
+    if (bytes.size() > FileReader::limit(FileKind::Save)) {
+        error = "the save is larger than the " + std::to_string(FileReader::limit(FileKind::Save) >> 20) +
+                " MiB that can be read back";
+        return false;
+    }
     if (!makeFolders(folder_, error)) return false;
     const std::string p = path(name);
-    const std::string tmp = p + ".tmp";
     auto crash = [&](const char* step) {
         if (crashBefore && crashBefore(step)) {
             error = std::string("simulated crash before ") + step;
@@ -135,11 +136,15 @@ bool FileStoreMedium::write(const std::string& name, const std::string& bytes, s
         return false;
     };
     if (crash("open")) return false;
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A new file of our own beside the save: never one that is already there, nor whatever a link
+    // of that name points to.
+    std::string tmp = p + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(&tmp[0]);
     if (fd < 0) {
         error = sysError("cannot create", tmp);
         return false;
     }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     auto fail = [&](const std::string& why) {
         error = why;
         ::close(fd);

@@ -29,8 +29,8 @@ class StoreMedium {
 };
 
 // A JSON file per store in a data folder: <folder>/<store name>.json, written atomically
-// (temporary file, fsync, rename, fsync of the folder). Store names are turned into safe file
-// names, so no name reaches outside the folder.
+// (a freshly made temporary file beside it, fsync, rename, fsync of the folder). Store names are turned into
+// safe file names, so no name reaches outside the folder.
 class FileStoreMedium : public StoreMedium {
   public:
     // An empty folder means there is none: reads find nothing and writes fail.

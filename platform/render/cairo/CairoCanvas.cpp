@@ -5,10 +5,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <memory>
 #include <string>
 
 #include "platform/display/Font.h"
 #include "platform/host/DebugOutput.h"
+#include "platform/host/FileReader.h"
 #include "platform/render/cairo/CairoLayer.h"
 
 namespace platform {
@@ -18,6 +20,7 @@ namespace {
 struct Face {
     FT_Face ft = nullptr;
     cairo_font_face_t* cairo = nullptr;
+    std::shared_ptr<const std::string> bytes;  // FreeType reads the face from here while it is open
 };
 
 FT_Library freetype() {
@@ -32,8 +35,14 @@ FT_Library freetype() {
 Face openFace(bool bold) {
     Face f;
     const std::string path = Font::folder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    if (!freetype() || FT_New_Face(freetype(), path.c_str(), 0, &f.ft) != 0) {
-        DebugOutput::reportOnce("cairo-font:" + path, "text drawn without its font: cannot open " + path);
+    // Read like every other file of the game, so that nothing at the path can block or flood us.
+    FileContents file = FileReader::read(path, FileKind::Font);
+    f.bytes = std::make_shared<const std::string>(std::move(file.bytes));
+    if (!file.ok() || !freetype() ||
+        FT_New_Memory_Face(freetype(), reinterpret_cast<const FT_Byte*>(f.bytes->data()),
+                           static_cast<FT_Long>(f.bytes->size()), 0, &f.ft) != 0) {
+        DebugOutput::reportOnce("cairo-font:" + path, "text drawn without its font: cannot open " + path +
+                                                          (file.ok() ? "" : ": it " + file.error));
         f.ft = nullptr;
         f.cairo = cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                                              bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);

@@ -2,13 +2,12 @@
 
 #include <emscripten.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/display/Font.h"
 #include "platform/host/DebugOutput.h"
+#include "platform/host/FileReader.h"
 
 namespace platform {
 namespace {
@@ -83,10 +82,11 @@ void WebFonts::load(std::function<void()> ready) {
     s.pending = 2;
     for (int bold = 0; bold < 2; ++bold) {
         const std::string path = Font::folder() + "/" + files[bold];
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (bytes.empty()) {
-            vwebfonts_loaded(0, ("cannot read " + path).c_str());
+        const FileContents file = FileReader::read(path, FileKind::Font);
+        const std::string& bytes = file.bytes;
+        if (!file.ok() || bytes.empty()) {
+            vwebfonts_loaded(0,
+                             (path + " cannot be read: it " + (file.ok() ? "is empty" : file.error)).c_str());
             continue;
         }
         vwebfonts_add(FAMILY, bytes.data(), static_cast<int>(bytes.size()), bold, path.c_str());

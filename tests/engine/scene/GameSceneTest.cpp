@@ -460,6 +460,41 @@ TEST(GameScene, LoadingRestoresEachObjectAndLeavesTheRestAsBuilt) {
     EXPECT_EQ(boat->state, "Sailed");
 }
 
+// A saved counter is loaded only within the range the game's counting can reach; one beyond it
+// (up to the 32-bit edge, where the next step of the rules would overflow) is left out, and the
+// rule then starts it afresh.
+TEST(GameScene, SavedCountersOutOfRangeAreLeftOut) {
+    World w;
+    auto boat = object(asContainer(w.art.art), "Boat", 100, 100);
+    w.build();
+    w.scene->initItem(boat);
+    const std::int64_t limit = SceneItem::COUNTER_LIMIT;
+    struct Case {
+        nlohmann::json saved;
+        std::int32_t afterAddingOne;  // 1: the saved value was left out
+    };
+    const Case cases[] = {
+        {5, 6},
+        {limit, std::int32_t(limit + 1)},
+        {-limit, std::int32_t(-limit + 1)},
+        {limit + 1, 1},
+        {2147483647, 1},
+        {-2147483647 - 1, 1},
+        {nlohmann::json(std::uint64_t(18446744073709551615ull)), 1},
+        {std::int64_t(1) << 40, 1},
+        {2.5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved.dump());
+        nlohmann::json scenes = nlohmann::json::array();
+        scenes[SceneID::HARBOUR] = {{"Boat", {{"counters", {{"victory", c.saved}, {"kept", 2}}}}}};
+        w.scene->loadSceneFrom(scenes);
+        boat->incrementCounter("victory", 1);
+        EXPECT_EQ(boat->counters["victory"], c.afterAddingOne);
+        EXPECT_EQ(boat->counters["kept"], 2);
+    }
+}
+
 TEST(GameScene, SaveAndLoadGoThroughTheStore) {
     fixtures::MemoryStore store;
     World w;

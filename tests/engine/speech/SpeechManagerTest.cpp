@@ -405,3 +405,67 @@ TEST(SpeechManager, ResetEndsEverythingWithoutAWord) {
     t.speech->add(SpeechData("Red", "Still here."));
     EXPECT_TRUE(t.speech->speechInProgress);
 }
+
+// A line's results may queue another line (the driver's "Speech") or start a conversation while the
+// line goes: every line is then shown for its time, in turn, and only one bubble is ever up.
+TEST(SpeechManager, LinesStartedByALinesResultsWaitTheirTurn) {
+    const struct {
+        const char* what;
+        std::function<void(Talk&)> start;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a line queued by a conversation's first line",
+         [](Talk& t) {
+             t.speech->haveConversation({SpeechData("Red", "One.", results("queue")), SpeechData("Red", "Two."),
+                                         SpeechData("Red", "Three.")});
+         },
+         {"One.", "Two.", "Three.", "Queued."}},
+        {"a line queued by the line that a bubble of its own takes down",
+         [](Talk& t) {
+             t.speech->add(SpeechData("Red", "One.", results("queue")));
+             t.speech->addSpeechBubble(SpeechData("Red", "Two."));
+         },
+         {"Two.", "Queued."}},
+        {"a conversation started by a line",
+         [](Talk& t) { t.speech->add(SpeechData("Red", "One.", results("talk"))); },
+         {"One.", "Talk one.", "Talk two."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Talk t;
+        t.speech->on(CustomEvent::HANDLE_INTERACTION, [&t](platform::Event& e) {
+            const auto& tag = static_cast<CustomEvent&>(e).result->results[0]->interactionResults[0].resultType;
+            if (tag == "queue") t.speech->add(SpeechData("Red", "Queued."));
+            if (tag == "talk")
+                t.speech->haveConversation({SpeechData("Red", "Talk one."), SpeechData("Red", "Talk two.")});
+        });
+        c.start(t);
+        // Each bubble as it comes, with the frames it stays up; taken down by its timer alone.
+        std::vector<std::string> shown;
+        std::vector<int> frames;
+        platform::ClipPtr up;
+        auto bubblesInTheScene = [&t] {
+            int n = 0;
+            for (const auto& child : t.art.art->children())
+                if (auto b = std::dynamic_pointer_cast<platform::Container>(child); b && b->getChildByName("speechText"))
+                    ++n;
+            return n;
+        };
+        int most = 0;
+        for (int i = 0; i < 30 * 20 && t.speech->speechInProgress; ++i) {
+            if (t.bubble() != up) {
+                up = t.bubble();
+                shown.push_back(t.text()->text());
+                frames.push_back(0);
+            }
+            most = std::max(most, bubblesInTheScene());
+            t.game.frames.run(1);
+            ++frames.back();
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(most, 1);
+        EXPECT_EQ(bubblesInTheScene(), 0);
+        for (int f : frames) EXPECT_GE(f, 89) << "every line stays up for its time";
+        EXPECT_EQ(t.heard.events.back(), "ActionEnd");
+    }
+}

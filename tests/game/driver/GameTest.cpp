@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/Playing.h"
+#include "game/content/Notation.h"
 
 using engine::Save;
 namespace CN = engine;
@@ -83,6 +84,7 @@ TEST(Game, EveryExitSavesTheWholeGameAfterItsResultListAndContinueRestoresIt) {
         p.settle();
         p.dismissLines();
         p.settle();
+        p.main->applyResults("x", "x", {game::content::givePatch()});
         // The exit lies beyond the right edge: walk toward it until it shows, then tap it.
         p.host.tap(1000, 650);
         p.settle();
@@ -112,6 +114,37 @@ TEST(Game, EveryExitSavesTheWholeGameAfterItsResultListAndContinueRestoresIt) {
     EXPECT_TRUE(q.owns("Apple"));
     EXPECT_FALSE(q.object("Sign")->itemClip->visible());
     EXPECT_FALSE(q.object("Apple")->itemClip->visible());
+    EXPECT_TRUE(q.main->mainCharacter->wearingPatch);
+    EXPECT_TRUE(engine::SceneItem::partsOf(*q.main->mainCharacter->itemClip)->getChildByName("eyepatch")->visible())
+        << "put back on before he stands idle";
+}
+
+// While the statistics portal is connected, what was earned is sent again after a saved game is
+// loaded and at the ending: also ingredients long handed in, which are no longer in the bar.
+TEST(Game, EarnedStatisticsAreSentAgainOnContinueAndAtTheEnding) {
+    Playing p(false);
+    auto portal = std::make_shared<engine::LocalOrvanelModule>();
+    engine::Orvanel::orvanel = portal;
+    engine::Orvanel::orvaConnected = true;
+    auto sent = [&] {
+        std::vector<std::string> names;
+        for (const auto& s : portal->submissions) names.push_back(s.name);
+        portal->submissions.clear();
+        return names;
+    };
+    auto& d = Save::data();
+    d["saveExists"] = true;
+    d["currentSceneID"] = CN::SceneID::MUSHROOM;
+    d["lastEntranceName"] = CN::CharacterName::MUSHROOM;
+    d["Banana"] = true;
+    d["HotSauce"] = true;
+    p.host.tap(p.main->titleScreen->getChildByName("btnContinue"));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"HotSauce", "Banana"}));
+    p.settle();
+    p.main->applyResults("x", "x", {game::content::gotoCredits()});
+    EXPECT_EQ(sent(), (std::vector<std::string>{"HotSauce", "Banana", engine::Orvanel::GAME_COMPLETED}));
+    engine::Orvanel::orvaConnected = false;
+    engine::Orvanel::orvanel.reset();
 }
 
 // A save with a scene number of the wrong kind or out of range continues in the village instead of
@@ -187,6 +220,48 @@ TEST(Game, QuitAndAnotherGameInTheSameRunBuildEverythingAfresh) {
     EXPECT_EQ(p.main->actionsPerforming, before);
 }
 
+// Quit in the middle of something that holds input: the title that follows counts nothing as busy.
+TEST(Game, AGameQuitMidActionLeavesNoBusyCountBehind) {
+    namespace c = game::content;
+    const char* const GORVASH = CN::CharacterName::MUSHROOM;
+    const struct {
+        const char* what;
+        std::function<void(Playing&)> start;
+    } cases[] = {
+        // The taps on the panel take the first two lines down, so the third is up at the Quit.
+        {"a line up",
+         [&](Playing& p) {
+             p.main->applyResults("x", "x",
+                                  {c::conversation({c::line(GORVASH, "Hold"), c::line(GORVASH, "that"),
+                                                    c::line(GORVASH, "thought.")})});
+         }},
+        {"an animation", [](Playing& p) { p.main->applyResults("x", "x", {c::animate("Apple", 1, 1)}); }},
+        {"a scene change",
+         [](Playing& p) { p.main->applyResults("x", "x", {c::exitTo(CN::SceneID::INN, "Exit_Village")}); }},
+        {"a walk to a drop target",
+         [&](Playing& p) {
+             p.main->applyResults("x", "x", {c::give("Stick", "Stick", "Item_Inventory_BroomHandle")});
+             p.dismissLines();
+             p.host.tap(700, 650);  // away from him first
+             p.settle();
+             p.dragOnto("Stick", GORVASH);
+             ASSERT_TRUE(p.main->mainCharacter->performingAction);
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Playing p;
+        k.start(p);
+        ASSERT_TRUE(p.main->actionsBlocked);
+        p.host.tap(p.host.find(p.main->settings, "btnSettings"));
+        p.host.tap(p.host.find(p.main->settings, "expand.btnQuit"));
+        ASSERT_FALSE(p.main->inGame);
+        EXPECT_FALSE(p.main->actionsBlocked);
+        EXPECT_EQ(p.main->actionsPerforming, 0);
+        EXPECT_FALSE(p.main->inventory->blocked);
+    }
+}
+
 TEST(Game, TheTapThatClosesAnItemOverlayWalksNowhereAndTheNextOneWalks) {
     Playing p;
     auto gorvash = p.object(CN::CharacterName::MUSHROOM);
@@ -220,4 +295,37 @@ TEST(Game, ASpecialAnimationLeavesInputFreeAndItsResultsActForTheHero) {
     p.host.run(5);
     EXPECT_EQ(p.main->mainCharacter->state, "Thrown");
     EXPECT_NE(gorvash->state, "Thrown");
+}
+
+// Closing the window takes the driver off the stage and drops it, also while something still means
+// to call it back: the statistics client that start-up waits on, or the ending's zoom, whose
+// midpoint tears the game down.
+TEST(Game, TheDriverMayGoWhileStartUpOrTheEndingWaitsOnIt) {
+    auto close = [](rig::Host& host) {
+        host.stage->removeChild(host.main);
+        host.main.reset();
+        host.run(7);
+    };
+    {
+        SCOPED_TRACE("start-up, the statistics portal not answering");
+        engine::Orvanel::setModuleSource([](const std::string&, auto) {});
+        rig::Host host(1024, 768, std::string("https://") + engine::Orvanel::PORTAL_HOST + "/games/vandrosk");
+        host.start();
+        host.clock.runFrames(30);
+        ASSERT_FALSE(host.main->splash) << "the splash is over";
+        ASSERT_FALSE(host.main->titleScreen) << "start-up waits on the client";
+        close(host);
+        EXPECT_FALSE(host.playing("MainTheme_Loop")) << "no title is built for a driver that is gone";
+        engine::Orvanel::setModuleSource(nullptr);
+    }
+    {
+        SCOPED_TRACE("the ending's zoom");
+        Playing p;
+        p.main->applyResults("x", "x", {game::content::gotoCredits()});
+        p.host.run(1);
+        ASSERT_TRUE(p.main->inGame) << "the zoom has not reached its middle";
+        p.main.reset();
+        close(p.host);
+        EXPECT_EQ(p.host.stage->numChildren(), 0);
+    }
 }

@@ -50,6 +50,35 @@ TEST(Screens, SettingsPanelOpensAndClosesWithItsSwitches) {
     EXPECT_NEAR(expand->y(), -320, 1e-9);
 }
 
+// A press while the panel is still turning sends it back the other way from where it is, and the
+// movement it interrupted never finishes (a closing one would hide the panel it no longer closes).
+TEST(Screens, TheSettingsPanelTurnsBackMidWay) {
+    for (bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opened, then closed mid-way" : "closed, then opened mid-way");
+        rig::Host host;
+        auto main = host.startToTitle();
+        auto expand = host.find(main->settings, "expand");
+        auto button = host.find(main->settings, "btnSettings");
+        auto press = [&] { host.tap(button); };
+        if (!opening) {
+            press();
+            host.run(1);
+        }
+        press();
+        host.run(0.35);
+        const double y = expand->y();
+        EXPECT_GT(y, -320);
+        EXPECT_LT(y, 0);
+        press();
+        host.clock.tick();
+        EXPECT_NEAR(expand->y(), y, 40) << "it goes back from where it was";
+        host.run(1);
+        EXPECT_EQ(main->settingsShowing, !opening);
+        EXPECT_NEAR(expand->y(), opening ? -320 : 0, 1e-9);
+        EXPECT_EQ(expand->visible(), !opening);
+    }
+}
+
 TEST(Screens, StoredMuteIsAppliedAtSetUpAndEffectsStaySilent) {
     rig::Host host;
     Save::data()["effectsMuted"] = true;
@@ -160,6 +189,27 @@ TEST(Screens, QuitOnlyDuringAGameAndBackToTheTitleWithMusic) {
     EXPECT_TRUE(host.playing("MainTheme_Loop"));
     EXPECT_FALSE(main->settingsShowing) << "Quit closes the panel";
     EXPECT_TRUE(host.find(main->settings, "socialButtons")->visible());
+}
+
+// The title music fades for a second when a game starts: a Quit during the fade, or at any later
+// moment, brings it back at full volume, one copy of it.
+TEST(Screens, AfterAQuitAtAnyMomentTheTitleMusicPlaysOnce) {
+    for (double after : {0.0, 0.3, 0.9, 1.5}) {
+        SCOPED_TRACE(after);
+        rig::Host host;
+        auto main = host.startToTitle();
+        host.tap(main->titleScreen->getChildByName("btnNewGame"));
+        host.run(after);
+        host.tap(host.find(main->settings, "btnSettings"));
+        host.tap(host.find(main->settings, "expand.btnQuit"));
+        ASSERT_FALSE(main->inGame);
+        host.run(3);
+        std::vector<double> live;
+        for (const auto& c : host.out->callsOf("play"))
+            if (c.label == "MainTheme_Loop" && host.out->alive(c.channel))
+                live.push_back(host.out->channelVolume(c.channel));
+        EXPECT_EQ(live, std::vector<double>{1});
+    }
 }
 
 TEST(Screens, GotoScreenOfTheShownScreenDoesNothingButRefreshesContinue) {

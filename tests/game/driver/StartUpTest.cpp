@@ -3,6 +3,7 @@
 #include "../support/DriverRig.h"
 #include "engine/util/ScreenSizes.h"
 #include "game/Links.h"
+#include "platform/display/TextField.h"
 
 using engine::ScreenSizes;
 
@@ -112,4 +113,47 @@ TEST(StartUp, AFailedWriteIsShownAndTheGameGoesOn) {
     host.device->failWrites = false;
     EXPECT_TRUE(main->flushStore());
     EXPECT_FALSE(main->message);
+}
+
+// A save that cannot be read is put aside and Continue stays dark: the title says why, once, and
+// where the old file went.
+TEST(StartUp, TheTitleSaysOnceWhereAnUnreadableSaveWasKept) {
+    const std::string kept = std::string("memory:") + engine::Save::STORE_NAME + ".unreadable";
+    const std::string left = std::string("memory:") + engine::Save::STORE_NAME;
+    const struct {
+        const char* what;
+        const char* saved;  // nullptr: nothing saved
+        bool canMoveIt;
+        std::string says;  // "": no message
+    } cases[] = {
+        {"nothing saved", nullptr, true, ""},
+        {"a save cut short", "{\"format\": \"vandrosk-st", true, kept},
+        {"a save that cannot be moved either", "not a save at all", false, left},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig::Host host;
+        if (c.saved) host.device->device[engine::Save::STORE_NAME] = c.saved;
+        host.device->failSetAside = !c.canMoveIt;
+        auto main = host.startToTitle();
+        if (c.says.empty()) {
+            EXPECT_FALSE(main->message);
+            continue;
+        }
+        ASSERT_TRUE(main->message);
+        auto text = std::dynamic_pointer_cast<platform::TextField>(main->message->getChildAt(0));
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->text().find(c.says), std::string::npos) << text->text();
+        EXPECT_EQ(main->titleScreen->getChildByName("btnContinue")->colorTransform().redOffset, -100);
+        host.run(6);
+        EXPECT_FALSE(main->message) << "it goes by itself";
+        host.tap(main->titleScreen->getChildByName("btnCredits"));
+        host.tap(main->creditsScreen->getChildByName("btnBack"));
+        EXPECT_FALSE(main->message) << "said once";
+    }
+    // On the web the places are keys of the page's storage, which mean nothing to a player.
+    for (const char* movedTo : {"vbq.unreadable", ""}) {
+        const std::string web = game::Main::unusableSaveMessage(movedTo, "vbq", true);
+        EXPECT_EQ(web.find("vbq"), std::string::npos) << web;
+    }
 }

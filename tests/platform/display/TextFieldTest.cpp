@@ -124,5 +124,5 @@ TEST(TextField, ACutShortFontFallsBackToRoughMetrics) {
         f.setText("Still here");
         EXPECT_GT(f.layout().lines.at(0).width, 0);
     }
-    EXPECT_TRUE(capture.contains("font file missing or unreadable"));
+    EXPECT_TRUE(capture.contains("font file unusable"));
 }

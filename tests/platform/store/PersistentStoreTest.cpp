@@ -267,6 +267,27 @@ TEST(PersistentStore, InterruptedWriteKeepsThePreviousSave) {
     }
 }
 
+// The temporary file of a write is always a new one: a link planted where one used to go (to a file
+// outside the store, or dangling) is neither followed nor written through, and nothing is left over.
+TEST(PersistentStore, WritesNeverFollowALinkBesideTheSave) {
+    const std::string folder = tempFolder(), outside = folder + "/outside";
+    fs::create_directories(outside);
+    spit(outside + "/precious", "mine");
+    const std::string store = folder + "/store";
+    auto medium = std::make_shared<FileStoreMedium>(store);
+    fs::create_directories(store);
+    const std::string path = medium->path(NAME);
+    fs::create_symlink(outside + "/precious", path + ".tmp");
+    fs::create_symlink(outside + "/not-yet", path + ".tmp-000000");
+    PersistentStore s(NAME, medium);
+    s.data()["currentSceneID"] = 3;
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(PersistentStore(NAME, medium).data()["currentSceneID"], 3);
+    EXPECT_EQ(slurp(outside + "/precious"), "mine");
+    EXPECT_FALSE(fs::exists(outside + "/not-yet"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 3);  // save, links
+}
+
 // A write that cannot happen is reported and answered false, never silent.
 TEST(PersistentStore, FailedWritesAreReported) {
     const std::string folder = tempFolder();
@@ -287,6 +308,17 @@ TEST(PersistentStore, FailedWritesAreReported) {
         EXPECT_NE(capture.lines()[0].find("saving ivbiOqkpGGYGO failed: "), std::string::npos);
         EXPECT_GT(capture.lines()[0].size(), 40u);  // with the reason
     }
+
+    // A save too large to be read back is not written: the previous one stays.
+    auto medium = std::make_shared<FileStoreMedium>(folder);
+    PersistentStore s(NAME, medium);
+    s.data()["currentSceneID"] = 3;
+    ASSERT_TRUE(s.flush());
+    s.data()["junk"] = std::string(16 << 20, 'x');
+    DebugCapture capture;
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(capture.contains("MiB that can be read back"));
+    EXPECT_EQ(PersistentStore(NAME, medium).data(), json({{"currentSceneID", 3}}));
 }
 
 // No store name reaches outside the data folder, and distinct names stay distinct files.
