@@ -44,6 +44,9 @@ class Main : public platform::Container {
   public:
     static constexpr double DESIGN_WIDTH = 1024;
     static constexpr double DESIGN_HEIGHT = 768;
+    // The ending's zoom: it closes on the hero and The Gorvash for half of it, opens on the credits
+    // for the other half.
+    static constexpr double ENDING_SECONDS = 6;
     static constexpr const char* FAILED_WRITE_MESSAGE =
         "Your progress could not be saved just now. The game goes on; it will try again.";
     // What the title says of a saved game that could not be read: kept as `movedTo`, or left as

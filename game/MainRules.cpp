@@ -28,7 +28,6 @@ constexpr const char* TUTORIAL_LINE =
     "By the way, you can drag an item over to me and I will describe it for you. There you go, that was the "
     "tutorial bit, now let's get on with it!";
 constexpr const char* ALREADY_OWNED_LINE = "I already have one of those.";
-constexpr double ENDING_SECONDS = 6;
 }  // namespace
 
 // --- the busy count ---

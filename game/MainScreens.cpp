@@ -11,7 +11,6 @@
 #include "game/purchases/IAP.h"
 #include "platform/display/Stage.h"
 #include "platform/events/PointerEvent.h"
-#include "platform/host/HostInfo.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/store/PersistentStore.h"
 
@@ -24,16 +23,11 @@ namespace {
 constexpr const char* MAIN_THEME = "MainTheme_Loop";
 constexpr double SETTINGS_SECONDS = 0.7;
 constexpr double EXPAND_CLOSED_Y = -320;
-constexpr double ENDING_SECONDS = 6;
 #if defined(__EMSCRIPTEN__)
 constexpr bool ON_WEB = true;
 #else
 constexpr bool ON_WEB = false;
 #endif
-
-bool onAppleDevice() {
-    return platform::HostInfo::current().osName.find("iOS") != std::string::npos;
-}
 
 platform::ClipPtr asClip(const platform::DisplayObjectPtr& o) {
     return std::dynamic_pointer_cast<platform::Clip>(o);
@@ -120,7 +114,7 @@ void Main::setupPurchases() {
 void Main::wireTitleExtras() {}
 
 void Main::wireCreditsExtras() {
-    const bool apple = onAppleDevice();
+    const bool apple = IAP::onAppleDevice();
     for (const auto& game : Links::OTHER_GAMES)
         if (auto b = creditsScreen->getChildByName(game.button))
             makeLink(*b, apple ? game.appStorePage : game.storeListing);
@@ -135,7 +129,7 @@ void Main::wireSocialButtons() {
 void Main::wireSettingsExtras() {
     wireSocialButtons();
     if (auto donateButton = settings->getChildByName("btnDonate")) {
-        if (onAppleDevice()) {
+        if (IAP::onAppleDevice()) {
             donateButton->setVisible(false);
         } else {
             onClick(settings, "btnDonate", [this]() { onClickDonate(); });
