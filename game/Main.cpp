@@ -25,9 +25,9 @@ Main::Main(std::unique_ptr<ContentTables> content)
 
 Main::~Main() {
     if (auto stage = stageRef_.lock()) {
-        stage->removeEventListener(platform::Event::DEACTIVATE, {this, 1});
-        stage->removeEventListener(platform::Event::ACTIVATE, {this, 2});
-        stage->removeEventListener(platform::Event::RESIZE, {this, 3});
+        stage->removeEventListener(platform::Event::DEACTIVATE, key(Listening::Deactivate));
+        stage->removeEventListener(platform::Event::ACTIVATE, key(Listening::Activate));
+        stage->removeEventListener(platform::Event::RESIZE, key(Listening::Resize));
     }
     removeListeners();
     messageTimer_.kill();
@@ -50,13 +50,13 @@ void Main::init(platform::Event* event) {
     stage->setScaleMode(platform::StageScaleMode::NoScale);
     stage->setAlign(platform::StageAlign::TopLeft);
     platform::ListenerOptions o;
-    o.key = {this, 1};
+    o.key = key(Listening::Deactivate);
     stage->addEventListener(
         platform::Event::DEACTIVATE, [this](platform::Event& e) { deactivate(&e); }, o);
-    o.key = {this, 2};
+    o.key = key(Listening::Activate);
     stage->addEventListener(
         platform::Event::ACTIVATE, [this](platform::Event& e) { activate(&e); }, o);
-    o.key = {this, 3};
+    o.key = key(Listening::Resize);
     stage->addEventListener(
         platform::Event::RESIZE, [this](platform::Event& e) { onResizeApp(e); }, o);
     beforeSplash();

@@ -254,6 +254,26 @@ class Main : public platform::Container {
     std::unique_ptr<ContentTables> content_;
 
   private:
+    // The driver's own listeners, each with a key of its own, so that taking one away never takes
+    // another with it.
+    enum class Listening : std::uintptr_t {
+        Deactivate = 1,
+        Activate,
+        Resize,
+        Taps,
+        Interactions,
+        ActionEnds,
+        SpeechActionEnds,
+        SpeechInteractions,
+        StuckInput,
+        ItemChecks,
+        GotProducts,
+        PurchaseSuccess,
+        PurchaseEnd,
+        ProductsFailed,
+    };
+    platform::ListenerKey key(Listening which) const { return {this, static_cast<std::uintptr_t>(which)}; }
+
     void onAddedToStage(platform::Event& e);
     void onResizeApp(platform::Event& e);
     void listenForEnd(platform::Event& e);
