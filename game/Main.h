@@ -278,7 +278,7 @@ class Main : public platform::Container {
     void onResizeApp(platform::Event& e);
     void listenForEnd(platform::Event& e);
     static void stopAnims(platform::Clip& clip);
-    void layOutDialog(platform::DisplayObject& dialog);
+    void layOutMessage();
 
     platform::Stage* stage_ = nullptr;
     std::weak_ptr<platform::Stage> stageRef_;
