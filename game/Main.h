@@ -83,6 +83,12 @@ class Main : public platform::Container {
     void loadEverything();
     // The first object with this item name in the scenes in slot order, or null.
     std::shared_ptr<engine::SceneItem> getSceneItemFromName(const std::string& itemName) const;
+    // A release at this stage point during a game is left to the inventory bar or the settings panel.
+    bool tapIsForInterface(double stageX, double stageY) const;
+    // The scene object that a tap on this pointer target reaches: the first visible interactive
+    // object of the current scene met on the way up from the target to the scene art; null when the
+    // tap is a walk to the tapped point.
+    std::shared_ptr<engine::SceneItem> tappedSceneObject(const platform::DisplayObject* target) const;
     // The display object reached from the container along the instance names of the dotted path.
     static platform::DisplayObjectPtr path(const platform::DisplayObject* container,
                                            const std::string& pathText, const std::string& separator = ".");

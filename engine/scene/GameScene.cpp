@@ -7,6 +7,7 @@
 #include "engine/character/MainCharacter.h"
 #include "engine/rules/CustomEvent.h"
 #include "engine/rules/Enumerations.h"
+#include "engine/scene/CrossSearch.h"
 #include "engine/util/Save.h"
 #include "engine/util/VersionType.h"
 #include "platform/display/Stage.h"
@@ -134,13 +135,52 @@ std::optional<GameScene::Ground> GameScene::getNearestPolyWithPoint(double x, do
     auto bounds = theScene->getChildByName("boundsClip");
     double reach = bounds ? bounds->width() : 0;
     // A cross, not a circle: at equal distance right beats left, left beats down, down beats up.
-    for (double d = 1; d < reach; d += 1) {
-        const platform::Point probes[] = {{x + d, y}, {x - d, y}, {x, y + d}, {x, y - d}};
-        for (const auto& p : probes) {
-            if (auto poly = getPolyAtPoint(p.x, p.y)) return Ground{poly, p};
+    auto probe = [x, y](int arm, double d) -> platform::Point {
+        switch (arm) {
+            case CrossSearch::RIGHT:
+                return {x + d, y};
+            case CrossSearch::LEFT:
+                return {x - d, y};
+            case CrossSearch::DOWN:
+                return {x, y + d};
+            default:
+                return {x, y - d};
+        }
+    };
+    CrossSearch cross;
+    if (!cross.read(*theScene, polys_, {x, y}, reach)) {
+        for (double d = 1; d < reach; d += 1) {
+            for (int arm = 0; arm < CrossSearch::ARMS; ++arm) {
+                platform::Point p = probe(arm, d);
+                if (auto poly = getPolyAtPoint(p.x, p.y)) return Ground{poly, p};
+            }
+        }
+        return std::nullopt;
+    }
+    // Only the distances that decide each arm are asked about, nearest first, as the probes one by
+    // one would have met them.
+    std::size_t run[CrossSearch::ARMS] = {};
+    double at[CrossSearch::ARMS];
+    for (int arm = 0; arm < CrossSearch::ARMS; ++arm) {
+        const auto& runs = cross.runs(CrossSearch::Arm(arm));
+        at[arm] = runs.empty() ? 0 : runs.front().first;
+    }
+    for (;;) {
+        int next = -1;
+        for (int arm = 0; arm < CrossSearch::ARMS; ++arm) {
+            if (run[arm] < cross.runs(CrossSearch::Arm(arm)).size() && (next < 0 || at[arm] < at[next]))
+                next = arm;
+        }
+        if (next < 0) return std::nullopt;
+        platform::Point p = probe(next, at[next]);
+        if (auto poly = getPolyAtPoint(p.x, p.y)) return Ground{poly, p};
+        const auto& runs = cross.runs(CrossSearch::Arm(next));
+        if (at[next] < runs[run[next]].last) {
+            at[next] += 1;
+        } else if (++run[next] < runs.size()) {
+            at[next] = runs[run[next]].first;
         }
     }
-    return std::nullopt;
 }
 
 std::shared_ptr<platform::DisplayObject> GameScene::getCurrentPoly() const {

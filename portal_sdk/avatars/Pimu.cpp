@@ -54,8 +54,9 @@ Pimu::Pimu(AvatarConfigData config, std::optional<LoadingContext> context)
         registrationMarker_ = marker(0xFFCC00);
         originMarker_ = marker(0xFF0000);
     }
-    for (const auto& s : SIGNALS) loader_->on(s.type, [this](Event& e) { onLoadSignal(e); });
-    loader_->on(Event::INIT, [this](Event& e) { onInit(e); });
+    for (const auto& s : SIGNALS)
+        loaderListeners_.push_back(loader_->on(s.type, [this](Event& e) { onLoadSignal(e); }));
+    loaderListeners_.push_back(loader_->on(Event::INIT, [this](Event& e) { onInit(e); }));
 
     URLRequest request{config_.url().value_or(""), {}};
     request.query.emplace_back("glow", config_.showGlowEffect() ? "1" : "0");
@@ -86,8 +87,8 @@ void Pimu::onInit(Event&) {
         dispatchEvent(error);
         return;
     }
-    root_->on(Event::COMPLETE, [this](Event& e) { onMovieComplete(e); });
-    root_->on(AvatarEvent::ERROR, [this](Event& e) { onMovieError(e); });
+    movieListeners_.push_back(root_->on(Event::COMPLETE, [this](Event& e) { onMovieComplete(e); }));
+    movieListeners_.push_back(root_->on(AvatarEvent::ERROR, [this](Event& e) { onMovieError(e); }));
 }
 
 void Pimu::onMovieComplete(Event&) {
@@ -110,12 +111,17 @@ void Pimu::onMovieError(Event& e) {
     dispatchEvent(passed);
 }
 
+void Pimu::stopListeningToMovie() {
+    if (root_)
+        for (auto id : movieListeners_) root_->removeEventListener(id);
+    movieListeners_.clear();
+}
+
 void Pimu::stopListening() {
-    if (root_) {
-        root_->removeEventListeners(Event::COMPLETE);
-        root_->removeEventListeners(AvatarEvent::ERROR);
-    }
-    if (loader_) loader_->removeAllEventListeners();
+    stopListeningToMovie();
+    if (loader_)
+        for (auto id : loaderListeners_) loader_->platform::EventDispatcher::removeEventListener(id);
+    loaderListeners_.clear();
 }
 
 std::shared_ptr<AvatarMovie> Pimu::movie() const {
@@ -207,14 +213,11 @@ void Pimu::destroy() {
     if (destroyed_) return;
     ready_ = false;
     if (auto m = movie(); m && m->hasFunction("destroy")) m->call("destroy", {});
-    if (root_) {
-        root_->removeEventListeners(Event::COMPLETE);
-        root_->removeEventListeners(AvatarEvent::ERROR);
-    }
+    stopListeningToMovie();
     root_.reset();
     // Before completion the unload is one more signal of the load, and is logged as such.
     loader_->unloadAndStop();
-    loader_->removeAllEventListeners();
+    stopListening();
     destroyed_ = true;
     for (auto* m : {&registrationMarker_, &originMarker_}) {
         if (*m && (*m)->parent()) removeChild(*m);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "portal_sdk/avatars/AvatarMovie.h"
 #include "portal_sdk/avatars/AvatarTypes.h"
@@ -68,6 +69,7 @@ class Pimu : public Dispatcher<platform::Container>, public GameAvatar {
     std::shared_ptr<AvatarMovie> movie() const;
     void applyRegistration(const platform::Point& point);
     void placeMarkers();
+    void stopListeningToMovie();
     void stopListening();
     void onInit(platform::Event& e);
     void onMovieComplete(platform::Event& e);
@@ -83,6 +85,10 @@ class Pimu : public Dispatcher<platform::Container>, public GameAvatar {
     std::shared_ptr<platform::Container> registrationMarker_;
     std::shared_ptr<platform::Container> originMarker_;
     platform::Point registration_;
+    // Our own registrations on the module loader and on the movie: only these are ever removed,
+    // since the movie and our callers listen there too.
+    std::vector<platform::ListenerId> loaderListeners_;
+    std::vector<platform::ListenerId> movieListeners_;
 };
 
 }  // namespace portal_sdk

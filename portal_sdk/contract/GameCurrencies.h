@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "portal_sdk/contract/CurrencyPromotion.h"
 #include "portal_sdk/events/EventListener.h"
 #include "portal_sdk/util/Dynamic.h"
 
@@ -14,32 +15,6 @@ class VendorIcon;
 struct CurrencyOfferType {
     static constexpr const char* VIDEO = "video";
     static constexpr const char* OFFER_WALL = "offerwall";
-};
-
-// One promotion of a currency, built from a record (which may be absent). Writes what it is built
-// from to the debug output.
-class CurrencyPromotion {
-  public:
-    explicit CurrencyPromotion(const Value* record = nullptr);
-
-    const Text& startsAt() const { return _starts_at; }
-    const Text& expiresAt() const { return _expires_at; }
-    std::int32_t currencyId() const { return _currency_id; }
-    double standardAmount() const { return number(_standard_amount); }
-    double standardPrice() const { return number(_standard_price); }
-    double standardFreeAmount() const { return number(_standard_free_amount); }
-    const Text& standardDisplayPrice() const { return _standard_display_price; }
-    std::string toString() const { return ""; }
-
-  private:
-    static double number(const Text& t) { return t ? convert::textToReal(*t) : 0; }
-    std::int32_t _currency_id = 0;
-    Text _starts_at;
-    Text _expires_at;
-    Text _standard_amount;
-    Text _standard_price;
-    Text _standard_free_amount;
-    Text _standard_display_price;
 };
 
 // The portal's virtual currencies. Answers come as CurrenciesEvents on the service.

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "portal_sdk/avatars/TelvarinAvatars.h"
+#include "portal_sdk/devmode/LeaderboardsMock.h"
 #include "portal_sdk/devmode/TelvarinChat.h"
 #include "portal_sdk/devmode/TelvarinCredits.h"
 #include "portal_sdk/devmode/TelvarinCurrencies.h"
 #include "portal_sdk/devmode/TelvarinPlayer.h"
 #include "portal_sdk/devmode/TelvarinServices.h"
+#include "portal_sdk/devmode/TelvarinSocialAPI.h"
 #include "portal_sdk/devmode/TelvarinStorage.h"
 #include "portal_sdk/devmode/TelvarinTracking.h"
 #include "portal_sdk/events/GameManagerEvent.h"

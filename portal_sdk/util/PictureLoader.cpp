@@ -7,6 +7,18 @@
 
 #ifdef VANDROSK_HAVE_PNG
 #include <png.h>
+#else
+#include <limits>
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_NO_FAILURE_STRINGS
+#define STBI_MAX_DIMENSIONS 8192
+#include <stb_image.h>
+static_assert(STBI_MAX_DIMENSIONS == portal_sdk::PictureLoader::MAX_SIDE, "one size cap for both decoders");
 #endif
 
 namespace portal_sdk {
@@ -43,6 +55,21 @@ void PictureLoader::unloadAndStop() {
     if (content_) removeChild(content_);
     content_.reset();
 }
+
+namespace {
+// Rows of 8-bit red, green, blue and alpha as the picture's pixels.
+std::shared_ptr<platform::BitmapData> fromRgba(const unsigned char* rgba, int w, int h) {
+    auto out = std::make_shared<platform::BitmapData>(w, h, true, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = rgba + (static_cast<size_t>(y) * w + x) * 4;
+            out->setPixel32(
+                x, y,
+                std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
+        }
+    return out;
+}
+}  // namespace
 
 #ifdef VANDROSK_HAVE_PNG
 namespace {
@@ -83,22 +110,23 @@ std::shared_ptr<platform::BitmapData> PictureLoader::decode(const Bytes& bytes) 
         pointers.resize(h);
         for (png_uint_32 y = 0; y < h; ++y) pointers[y] = rows.data() + static_cast<size_t>(y) * w * 4;
         png_read_image(png, pointers.data());
-        out = std::make_shared<platform::BitmapData>(static_cast<int>(w), static_cast<int>(h), true, 0);
-        for (png_uint_32 y = 0; y < h; ++y)
-            for (png_uint_32 x = 0; x < w; ++x) {
-                const png_byte* p = pointers[y] + x * 4;
-                out->setPixel32(
-                    static_cast<int>(x), static_cast<int>(y),
-                    std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
-            }
+        out = fromRgba(rows.data(), static_cast<int>(w), static_cast<int>(h));
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return out;
 }
 #else
-// Builds without a picture library decode nothing.
-std::shared_ptr<platform::BitmapData> PictureLoader::decode(const Bytes&) {
-    return nullptr;
+// Where libpng is not there (the web build), stb_image decodes the same pictures: PNG of every
+// colour type and depth, no larger than MAX_SIDE a side. Only damaged files can fare otherwise:
+// stb_image does not check the checksums, and it refuses a file that lacks its end chunk.
+std::shared_ptr<platform::BitmapData> PictureLoader::decode(const Bytes& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* rgba = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!rgba) return nullptr;
+    auto out = fromRgba(rgba, w, h);
+    stbi_image_free(rgba);
+    return out;
 }
 #endif
 

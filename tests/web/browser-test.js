@@ -1,7 +1,8 @@
 // The browser test of the web build: serves build-web/web from 127.0.0.1, opens its pages in one
 // headless Chromium and checks what they write to the console and show on the canvas.
 //   node browser-test.js <build-web>/web <folder for screenshots>
-// 1. web-backend-tests: the backends' own tests, run inside the page (real canvas, audio, storage).
+// 1. web-backend-tests: the backends' own tests, run inside the page (real canvas, audio, storage),
+//    and the portal SDK's picture tests (its icons decoded and shown in the browser build).
 // 2. platform-demo-web: the runtime demo as a player meets it: loading, taps with the mouse and a
 //    finger, sound unlocked by the first tap, a link, a kept count across a reload, a resize.
 // 3. vandrosk-sponsor-web and vandrosk-portal-web: the two web editions (editions.js).
@@ -134,6 +135,8 @@ async function backendTests(context, base) {
       console.log(`     ${line}`);
   }
   check(exit !== null && exit[1] === '0', 'backend tests: every test passes in the browser');
+  check(log.lines.some((l) => l.startsWith('[       OK ] VendorIconTest.DownloadsDecodesAndShowsThePicture')),
+        'backend tests: the portal SDK decodes a downloaded icon and shows it');
   check(log.errors().length === 0, `backend tests: no page errors ${log.errors().join(' | ')}`);
   await page.close();
 }

@@ -6,6 +6,7 @@
 #include "editions/portal_web/PortalLinks.h"
 #include "engine/util/Orvanel.h"
 #include "engine/util/ScreenSizes.h"
+#include "game/Links.h"
 #include "game/content/Notation.h"
 #include "platform/host/DebugOutput.h"
 #include "portal_sdk/contract/AwardData.h"
@@ -127,6 +128,31 @@ TEST(PortalDriver, PortalAndMakerButtonsOpenTheirPagesWithoutAnalytics) {
     g.settle();
     g.host.tap(m.creditsScreen->getChildByName("btnVandrosk"));
     EXPECT_EQ(g.host.links->opened, (std::vector<std::string>{portal, portal, PortalLinks::MAKER_HOME_FULL}));
+    EXPECT_FALSE(m.tracker);
+}
+
+// The help's walkthrough button is made by this edition's link rule: the address gains its scheme,
+// and each help screen opens one window per tap, however often the help was opened.
+TEST(PortalDriver, TheHelpsWalkthroughOpensThroughThePortalsLinkRule) {
+    PortalGame g(false);
+    auto& m = *g.main;
+    const std::string walkthrough = std::string("http://") + game::Links::WALKTHROUGH;
+    g.host.tap(g.host.find(m.settings, "btnSettings"));
+    g.settle();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        g.host.tap(g.host.find(m.settings, "expand.btnHelp"));
+        g.settle();
+        ASSERT_EQ(m.dialogs().size(), 1u);
+        auto help = m.dialogs().back();
+        const auto before = g.host.links->opened.size();
+        g.host.tap(g.host.find(help, "btnWalkthrough"));
+        ASSERT_EQ(g.host.links->opened.size(), before + 1);
+        EXPECT_EQ(g.host.links->opened.back(), walkthrough);
+        g.host.tap(g.host.find(help, "btnBack"));
+        g.settle();
+        EXPECT_TRUE(m.dialogs().empty());
+    }
     EXPECT_FALSE(m.tracker);
 }
 

@@ -22,7 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string tempFolder() {
-    const fs::path p = fs::path(testing::TempDir()) / ("reader-" + std::to_string(::getpid()));
+    // Named for the test as well: under node every WebAssembly process has the same pid.
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path p =
+        fs::path(testing::TempDir()) / ("reader-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string();
@@ -37,8 +40,10 @@ struct Hostile {
 
 const Hostile HOSTILE[] = {
     {"folder", [](const std::string& at) { fs::create_directory(at); }, "is a folder"},
+#ifndef __EMSCRIPTEN__  // the web build's file systems have no FIFOs (node's raw one fakes them)
     {"fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
      "is not a regular file"},
+#endif
     {"endless device", [](const std::string& at) { fs::create_symlink("/dev/zero", at); },
      "is not a regular file"},
 };
@@ -74,7 +79,9 @@ TEST(FileReader, ReadsOnlyRegularFilesWithinTheirLimit) {
         {"big", FileKind::Script, false, false, "", "larger than the 4 MiB that a script may have"},
         {"big", FileKind::Sound, true, false, std::string(scriptLimit + 1, '\0'), ""},
         {"folder", FileKind::Font, false, false, "", "is a folder"},
+#ifndef __EMSCRIPTEN__
         {"fifo", FileKind::Save, false, false, "", "is not a regular file"},
+#endif
         {"endless device", FileKind::Sound, false, false, "", "is not a regular file"},
     };
     for (const auto& c : cases) {

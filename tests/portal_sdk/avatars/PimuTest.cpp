@@ -267,6 +267,42 @@ TEST_F(PimuTest, DestroyEndsTheAvatar) {
     EXPECT_EQ(movie->parent(), nullptr);
 }
 
+// The avatar takes back only its own listening: what the movie or a caller registered on the movie
+// and on the module loader still hears its events once the avatar is ready, destroyed or gone.
+TEST_F(PimuTest, StopsOnlyItsOwnListening) {
+    enum class End { Ready, Destroyed, Gone };
+    for (End end : {End::Ready, End::Destroyed, End::Gone}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        movie = std::make_shared<StandInMovie>();
+        auto m = movie;
+        ModuleRegistry::registerModule("avatar://movie", [m] { return m; });
+        std::vector<std::string> heard;
+        auto hear = [&heard](const char* what) { return [&heard, what](Event&) { heard.push_back(what); }; };
+        movie->on(Event::COMPLETE, hear("movie complete"));
+        movie->on(AvatarEvent::ERROR, hear("movie error"));
+        auto p = std::make_shared<Pimu>(AvatarConfigData(std::string("avatar://movie"), 3));
+        auto loader = p->moduleLoader();
+        loader->on(Event::COMPLETE, hear("loader complete"));
+        loader->on(Event::UNLOAD, hear("loader unload"));
+        clock.advance(10);
+        if (end == End::Ready) {
+            movie->complete();
+            ASSERT_TRUE(p->ready());
+        } else if (end == End::Destroyed) {
+            p->destroy();
+        } else {
+            p.reset();
+        }
+        heard.clear();
+        movie->complete();
+        movie->fail("later");
+        loader->dispatchEvent(Event(Event::COMPLETE));
+        loader->dispatchEvent(Event(Event::UNLOAD));
+        EXPECT_EQ(heard, (std::vector<std::string>{"movie complete", "movie error", "loader complete",
+                                                   "loader unload"}));
+    }
+}
+
 TEST(AvatarEvent, CopyKeepsEverything) {
     AvatarEvent e(AvatarEvent::READY, Value(1), true, true);
     auto copy = std::dynamic_pointer_cast<AvatarEvent>(e.clone());

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "platform/host/DebugOutput.h"
+#include "portal_sdk/devmode/LeaderboardsMock.h"
 #include "portal_sdk/devmode/TelvarinChat.h"
+#include "portal_sdk/devmode/TelvarinSocialAPI.h"
 #include "portal_sdk/events/SocialEvents.h"
 
 using namespace portal_sdk;

@@ -1,16 +1,6 @@
-#include "portal_sdk/contract/LoginBoxScreen.h"
-#include "portal_sdk/contract/LoginScreens.h"
 #include "portal_sdk/contract/UserDetails.h"
-#include "portal_sdk/logging/LogsHandler.h"
 
 namespace portal_sdk {
-
-const LoginScreens LoginScreens::login{0, "login"};
-const LoginScreens LoginScreens::signup{1, "signup"};
-const LoginScreens gm_internal::LoginScreens::player = LoginScreensInternal::make(2, "player");
-const LoginScreens gm_internal::LoginScreens::game = LoginScreensInternal::make(3, "game");
-const LoginScreens gm_internal::LoginScreens::external = LoginScreensInternal::make(4, "external");
-const LoginScreens gm_internal::LoginScreens::signupad = LoginScreensInternal::make(5, "signupad");
 
 UserDetails::UserDetails(const Value& record) {
     using namespace convert;
@@ -76,36 +66,6 @@ std::string UserDetails::toString() const {
     line("playerAvatarURL", textOrNull(_playerAvatarURL));
     line("userAgeRange", textOrNull(_userAgeRange));
     return s;
-}
-
-LoginBoxScreen::LoginBoxScreen(bool, bool, const Value&, std::optional<platform::Point>, bool, bool) {}
-void LoginBoxScreen::show() {
-    LogsHandler::warn("!!! Fake - LoginBoxScreen::show() - NOT IMPLEMENTED !!!");
-}
-void LoginBoxScreen::close() {
-    LogsHandler::warn("!!! Fake - LoginBoxScreen::close() - NOT IMPLEMENTED !!!");
-}
-double LoginBoxScreen::x() const {
-    LogsHandler::warn("!!! Fake - LoginBoxScreen::get x() - NOT IMPLEMENTED !!!");
-    return 0;
-}
-void LoginBoxScreen::setX(double) {
-    LogsHandler::warn("!!! Fake -  LoginBoxScreen::set x() - NOT IMPLEMENTED !!!");
-}
-double LoginBoxScreen::y() const {
-    LogsHandler::warn("!!! Fake - LoginBoxScreen::get y() - NOT IMPLEMENTED !!!");
-    return 0;
-}
-void LoginBoxScreen::setY(double) {
-    LogsHandler::warn("!!! Fake - LoginBoxScreen::set y() - NOT IMPLEMENTED !!!");
-}
-bool LoginBoxScreen::visible() const {
-    LogsHandler::warn("!!! Fake - LoginBoxScreen::get visible() - NOT IMPLEMENTED !!!");
-    return false;
-}
-bool LoginBoxScreen::ready() const {
-    LogsHandler::warn("!!! Fake - LoginBoxScreen::get ready() - NOT IMPLEMENTED !!!");
-    return true;
 }
 
 }  // namespace portal_sdk
