@@ -220,7 +220,8 @@ void Main::destroyGame() {
 
 void Main::removeListeners() {
     if (inventory) inventory->destroy();
-    if (stage_ && stageRef_.lock()) stage_->removeEventListener(platform::PointerEvent::UP, key(Listening::Taps));
+    if (stage_ && stageRef_.lock())
+        stage_->removeEventListener(platform::PointerEvent::UP, key(Listening::Taps));
     removeEventListener(CustomEvent::HANDLE_INTERACTION, key(Listening::Interactions));
     removeEventListener(CustomEvent::ACTION_END, key(Listening::ActionEnds));
     removeEventListener(platform::Event::ENTER_FRAME, key(Listening::StuckInput));

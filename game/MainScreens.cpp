@@ -90,7 +90,8 @@ void Main::setup() {
 std::string Main::unusableSaveMessage(const std::string& movedTo, const std::string& where, bool onWeb) {
     const std::string scrambled = "Your old save got too scrambled to read. ";
     if (!movedTo.empty())
-        return scrambled + (onWeb ? "I tucked it away, safe and sound." : "I tucked it away as " + movedTo + ".") +
+        return scrambled +
+               (onWeb ? "I tucked it away, safe and sound." : "I tucked it away as " + movedTo + ".") +
                " Fresh start!";
     return scrambled + "It stays where it is" + (onWeb ? "" : ", " + where) + ", and I won't save over it.";
 }
