@@ -67,6 +67,25 @@ void pickOnStage(benchmark::State& state) {
 }
 BENCHMARK(pickOnStage)->Apply(sceneArgs)->Unit(benchmark::kMicrosecond);
 
+// The same after the hero took a step, as the first pick of a frame sees it: every matrix to the
+// stage is worked out again, and the boxes of the branches he is in.
+void pickAfterAStep(benchmark::State& state) {
+    Scene s(static_cast<int>(state.range(0)));
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> x(0, 1024), y(0, 768);
+    std::vector<Point> points;
+    for (int i = 0; i < 512; ++i) points.push_back({x(random), y(random)});
+    std::size_t i = 0;
+    double step = 0.5;
+    for (auto _ : state) {
+        s.rig.hero->setX(s.rig.hero->x() + (step = -step));
+        const Point& p = points[i++ % points.size()];
+        benchmark::DoNotOptimize(s.rig.stage->targetAt(p.x, p.y));
+    }
+    state.SetLabel(scenetest::rowOf(static_cast<int>(state.range(0)))->symbol);
+}
+BENCHMARK(pickAfterAStep)->Apply(sceneArgs)->Unit(benchmark::kMicrosecond);
+
 // The search for ground from a random point of the scene that is off the walkable polygons.
 void groundOffThePolygons(benchmark::State& state) {
     Scene s(static_cast<int>(state.range(0)));

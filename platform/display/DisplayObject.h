@@ -175,6 +175,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   private:
     friend class Container;
     friend class Stage;
+    friend class Clip;
     void updateMatrix() const;
     void updateConcatenated() const;
     // The parent's extent no longer holds (this object came, went, showed, hid or moved).
@@ -194,6 +195,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     Container* parent_ = nullptr;
     bool isStage_ = false;
     bool isContainer_ = false;
+    bool isClip_ = false;
 
     // Caches. The matrix is dropped by this object's own changes; the concatenated ones by any
     // change of a transform or of the tree anywhere (one counter for all).

@@ -20,7 +20,6 @@ std::shared_ptr<SceneItem> plain(platform::ClipPtr c, bool visible = true, std::
                                        "talking", "idle", std::move(container));
 }
 
-
 }  // namespace
 
 TEST(SceneItem, ConstructionShowsOrHidesTheClipAndSettlesItsFrame) {

@@ -46,16 +46,28 @@ TEST(Drops, WhichObjectADropMatches) {
         const char* what;
         engine::ItemInteractionPtr rule;
         const char* dropped;
-        const char* onto;  // nullptr: onto the hero
+        const char* onto;    // nullptr: onto the hero
         bool signOverApple;  // laid over it, after it in scene order
         std::vector<std::string> matched;
     } cases[] = {
-        {"a Character row and the hero", c::use("Apple", c::CHARACTER, c::NO_WALK, {c::state("Matched")}), "Apple",
-         nullptr, false, {}},
-        {"an object of the item's own name", c::use("Apple", c::STANDARD, c::NO_WALK, {c::state("Matched")}),
-         "Apple", "Apple", false, {}},
-        {"two that qualify", c::use("Stick", c::STANDARD, c::NO_WALK, {c::state("Matched")}), "Stick", "Apple",
-         true, {"Apple"}},
+        {"a Character row and the hero",
+         c::use("Apple", c::CHARACTER, c::NO_WALK, {c::state("Matched")}),
+         "Apple",
+         nullptr,
+         false,
+         {}},
+        {"an object of the item's own name",
+         c::use("Apple", c::STANDARD, c::NO_WALK, {c::state("Matched")}),
+         "Apple",
+         "Apple",
+         false,
+         {}},
+        {"two that qualify",
+         c::use("Stick", c::STANDARD, c::NO_WALK, {c::state("Matched")}),
+         "Stick",
+         "Apple",
+         true,
+         {"Apple"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -86,8 +98,8 @@ TEST(Drops, ADropThatWalksHidesTheBarOnlyOverItsGoalAndTakesNoSecondDrop) {
     for (double standingY : {30.0, 100.0}) {  // the sign's walk-to point at y 590, or at 660 (under the bar)
         SCOPED_TRACE(standingY);
         Holding p([](game::ContentTables& t) {
-            t.pickUpItemInteractions.push_back(
-                c::use("Apple", "Sign", c::WALKS, {c::pre(c::counterUp("drops", "Sign", 1)), c::state("Visited")}));
+            t.pickUpItemInteractions.push_back(c::use(
+                "Apple", "Sign", c::WALKS, {c::pre(c::counterUp("drops", "Sign", 1)), c::state("Visited")}));
         });
         auto sign = p.object("Sign");
         sign->itemClip->getChildByName("standingPoint")->setY(standingY);

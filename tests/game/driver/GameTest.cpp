@@ -115,7 +115,8 @@ TEST(Game, EveryExitSavesTheWholeGameAfterItsResultListAndContinueRestoresIt) {
     EXPECT_FALSE(q.object("Sign")->itemClip->visible());
     EXPECT_FALSE(q.object("Apple")->itemClip->visible());
     EXPECT_TRUE(q.main->mainCharacter->wearingPatch);
-    EXPECT_TRUE(engine::SceneItem::partsOf(*q.main->mainCharacter->itemClip)->getChildByName("eyepatch")->visible())
+    EXPECT_TRUE(
+        engine::SceneItem::partsOf(*q.main->mainCharacter->itemClip)->getChildByName("eyepatch")->visible())
         << "put back on before he stands idle";
 }
 

@@ -96,7 +96,10 @@ TEST(Rules, EveryResultTypeDoesWhatItSays) {
          [](Playing& q) { return q.owns("Apple"); },
          1},
         {"RemoveInventoryItem", {c::removeItem("Apple")}, [](Playing& q) { return !q.owns("Apple"); }, 1},
-        {"RemoveInventoryItem of an item not owned", {c::removeItem("Apple")}, [](Playing&) { return true; }, 0},
+        {"RemoveInventoryItem of an item not owned",
+         {c::removeItem("Apple")},
+         [](Playing&) { return true; },
+         0},
         {"GivePatch", {c::givePatch()}, [](Playing& q) { return q.main->mainCharacter->wearingPatch; }},
         {"SaveItemCompleted", {c::completed("Banana")}, [](Playing&) { return Save::flag("Banana"); }},
         {"PlaySound", {c::sound("Ding_Sound", 0.5)}, [](Playing&) { return true; }, 1},
@@ -211,7 +214,10 @@ TEST(Rules, UseExitBlocksAtOnceSavesAndTheSwitchReleasesInput) {
         const char* what;
         std::function<void(Playing&)> apply;
     } cases[] = {
-        {"in a list", [&](Playing& p) { apply(p, {exit, c::hidden("Sign")}); }},
+        {"in a list",
+         [&](Playing& p) {
+             apply(p, {exit, c::hidden("Sign")});
+         }},
         {"on its own", [&](Playing& p) { p.main->applyResult(GORVASH, GORVASH, exit, p.object(GORVASH)); }},
     };
     for (const auto& k : cases) {
