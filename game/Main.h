@@ -44,6 +44,9 @@ class Main : public platform::Container {
   public:
     static constexpr double DESIGN_WIDTH = 1024;
     static constexpr double DESIGN_HEIGHT = 768;
+    // The ending's zoom: it closes on the hero and The Gorvash for half of it, opens on the credits
+    // for the other half.
+    static constexpr double ENDING_SECONDS = 6;
     static constexpr const char* FAILED_WRITE_MESSAGE =
         "Your progress could not be saved just now. The game goes on; it will try again.";
     // What the title says of a saved game that could not be read: kept as `movedTo`, or left as
@@ -257,11 +260,31 @@ class Main : public platform::Container {
     std::unique_ptr<ContentTables> content_;
 
   private:
+    // The driver's own listeners, each with a key of its own, so that taking one away never takes
+    // another with it.
+    enum class Listening : std::uintptr_t {
+        Deactivate = 1,
+        Activate,
+        Resize,
+        Taps,
+        Interactions,
+        ActionEnds,
+        SpeechActionEnds,
+        SpeechInteractions,
+        StuckInput,
+        ItemChecks,
+        GotProducts,
+        PurchaseSuccess,
+        PurchaseEnd,
+        ProductsFailed,
+    };
+    platform::ListenerKey key(Listening which) const { return {this, static_cast<std::uintptr_t>(which)}; }
+
     void onAddedToStage(platform::Event& e);
     void onResizeApp(platform::Event& e);
     void listenForEnd(platform::Event& e);
     static void stopAnims(platform::Clip& clip);
-    void layOutDialog(platform::DisplayObject& dialog);
+    void layOutMessage();
 
     platform::Stage* stage_ = nullptr;
     std::weak_ptr<platform::Stage> stageRef_;

@@ -35,6 +35,10 @@ std::vector<std::string> splitAt(const std::string& s, char sep) {
     return parts;
 }
 
+bool allDigits(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
 // "" for no point or a point that is not "standingPoint" followed by digits.
 std::string standingPointNumber(const platform::DisplayObject* point) {
     static const std::string prefix = "standingPoint";
@@ -42,9 +46,7 @@ std::string standingPointNumber(const platform::DisplayObject* point) {
     const std::string& name = point->name();
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return "";
     std::string digits = name.substr(prefix.size());
-    bool allDigits =
-        std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); });
-    return allDigits ? digits : "";
+    return allDigits(digits) ? digits : "";
 }
 
 }  // namespace
@@ -66,13 +68,9 @@ GameScene::GameScene(int id, std::shared_ptr<MainCharacter> mainCharacter, platf
     addChild(theScene);
 
     // The first time the scene is on the stage, before the entry that brings it there.
-    if (stage()) {
-        primaryDepthSort();
-    } else {
-        addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
-            if (!sorted_) primaryDepthSort();
-        });
-    }
+    addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+        if (!sorted_) primaryDepthSort();
+    });
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
         if (entryPending_) runEntry();
     });
@@ -416,8 +414,7 @@ void GameScene::loadSceneFrom(const nlohmann::json& scenes) {
         if (auto v = field("talkState"); v && v->is_string()) item->talkState = v->get<std::string>();
         if (auto v = field("standingPoint"); v && v->is_string()) {
             const std::string& s = v->get_ref<const std::string&>();
-            bool number = !s.empty() && s.size() < 9 &&
-                          std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+            bool number = !s.empty() && s.size() < 9 && allDigits(s);
             if (number) item->updateStandingPoint(std::stoi(s));
         }
         if (auto v = field("counters"); v && v->is_object()) {
