@@ -164,10 +164,6 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // How far outside a child's box a pick must still look at it: a point that each object works
     // out from the stage's point may differ from the one worked out through the parent by rounding.
     double pickSlack(const Point& global, const Point& local) const;
-    // The box of extent() in the parent's coordinates, as the parent last worked it out (only
-    // while the parent's extent is valid and this object counts in it).
-    const Box& boxInParent() const { return boxInParent_; }
-    bool boxInParentBounded() const { return boxInParentBounded_; }
     // A pick may skip the children whose box misses the point when this holds: the transform
     // to the stage is regular enough that rounding cannot move a point across a box's margin.
     bool concatenatedMatrixIsRegular() const;
@@ -206,6 +202,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     static std::uint64_t transformCount_;
     mutable Extent extent_;
     mutable bool extentValid_ = false;
+    // The box of extent() in the parent's coordinates, as the parent last worked it out (only
+    // while the parent's extent is valid and this object counts in it).
     mutable Box boxInParent_;
     mutable bool boxInParentBounded_ = false;
 };
