@@ -19,6 +19,35 @@ set(VANDROSK_WEB_PAGE ${CMAKE_SOURCE_DIR}/platform/app/web/page.html.in)
 # Everything the web build makes: the pages and the web tests.
 add_custom_target(web ALL)
 
+# The fonts of the web pages, cut to the characters that the game's text can use (the content
+# tables, the messages of the code and the art's own text, with ASCII and Latin-1), with their
+# licence. The pages take them from here instead of assets/fonts.
+set(VANDROSK_WEB_FONTS ${CMAKE_BINARY_DIR}/web-fonts)
+set(VANDROSK_WEB_FONT_CHARACTERS ${CMAKE_BINARY_DIR}/web-font-characters.txt)
+set(VANDROSK_WEB_FONT_FILES ${VANDROSK_WEB_FONTS}/DejaVuSans.ttf ${VANDROSK_WEB_FONTS}/DejaVuSans-Bold.ttf
+    ${VANDROSK_WEB_FONTS}/LICENSE.DejaVu)
+find_program(VANDROSK_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(text_folders game engine editions portal_sdk assets/library)
+set(text_sources "")
+foreach(folder ${text_folders})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h
+       ${CMAKE_SOURCE_DIR}/${folder}/*.json)
+  list(APPEND text_sources ${found})
+endforeach()
+list(TRANSFORM text_folders PREPEND ${CMAKE_SOURCE_DIR}/)
+add_custom_command(
+  OUTPUT ${VANDROSK_WEB_FONT_FILES} ${VANDROSK_WEB_FONT_CHARACTERS}
+  COMMAND ${VANDROSK_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/web/cut_fonts.py --out ${VANDROSK_WEB_FONTS}
+          --characters ${VANDROSK_WEB_FONT_CHARACTERS}
+          --font ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf
+          --text-from ${text_folders}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/fonts/LICENSE.DejaVu ${VANDROSK_WEB_FONTS}/
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_fonts.py ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf
+          ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf ${CMAKE_SOURCE_DIR}/assets/fonts/LICENSE.DejaVu
+          ${text_sources}
+  COMMENT "Cutting the fonts to the game's characters")
+add_custom_target(web_fonts DEPENDS ${VANDROSK_WEB_FONT_FILES})
+
 # vandrosk_add_web_app(<name> SOURCES ... [LIBS ...] [TITLE text]
 #                      [ASSETS <folder>@<mount> ...] [LATE_ASSETS <folder>@<mount> ...])
 # A page in build-web/web/<name>/: index.html, <name>.js, <name>.wasm and the packages.
@@ -42,7 +71,12 @@ function(vandrosk_add_web_app name)
     string(REPLACE "@" ";" parts ${asset})
     list(GET parts 0 folder)
     target_link_options(${name} PRIVATE "SHELL:--preload-file ${asset}")
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+    if(folder STREQUAL VANDROSK_WEB_FONTS)
+      add_dependencies(${name} web_fonts)
+      set(files ${VANDROSK_WEB_FONT_FILES})
+    else()
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+    endif()
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${files})
   endforeach()
 

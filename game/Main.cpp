@@ -25,9 +25,9 @@ Main::Main(std::unique_ptr<ContentTables> content)
 
 Main::~Main() {
     if (auto stage = stageRef_.lock()) {
-        stage->removeEventListener(platform::Event::DEACTIVATE, {this, 1});
-        stage->removeEventListener(platform::Event::ACTIVATE, {this, 2});
-        stage->removeEventListener(platform::Event::RESIZE, {this, 3});
+        stage->removeEventListener(platform::Event::DEACTIVATE, key(Listening::Deactivate));
+        stage->removeEventListener(platform::Event::ACTIVATE, key(Listening::Activate));
+        stage->removeEventListener(platform::Event::RESIZE, key(Listening::Resize));
     }
     removeListeners();
     messageTimer_.kill();
@@ -50,13 +50,13 @@ void Main::init(platform::Event* event) {
     stage->setScaleMode(platform::StageScaleMode::NoScale);
     stage->setAlign(platform::StageAlign::TopLeft);
     platform::ListenerOptions o;
-    o.key = {this, 1};
+    o.key = key(Listening::Deactivate);
     stage->addEventListener(
         platform::Event::DEACTIVATE, [this](platform::Event& e) { deactivate(&e); }, o);
-    o.key = {this, 2};
+    o.key = key(Listening::Activate);
     stage->addEventListener(
         platform::Event::ACTIVATE, [this](platform::Event& e) { activate(&e); }, o);
-    o.key = {this, 3};
+    o.key = key(Listening::Resize);
     stage->addEventListener(
         platform::Event::RESIZE, [this](platform::Event& e) { onResizeApp(e); }, o);
     beforeSplash();
@@ -87,8 +87,7 @@ void Main::onResize() {
         if (auto social = settings->getChildByName("socialButtons"))
             social->setX(ScreenSizes::rightOfScreen - ScreenSizes::leftOfScreen);
     }
-    for (auto& d : dialogs_) layOutDialog(*d);
-    if (message) layOutDialog(*message);
+    layOutMessage();
 }
 
 void Main::activate(platform::Event*) {
@@ -158,10 +157,9 @@ void Main::makeLink(platform::DisplayObject& target, const std::string& url) {
     Common::createLink(target, url, tracker);
 }
 
-void Main::layOutDialog(platform::DisplayObject& dialog) {
-    if (&dialog == message.get()) {
-        dialog.setPosition(DESIGN_WIDTH / 2, ScreenSizes::topOfScreen + 12);
-    }
+void Main::layOutMessage() {
+    // Centred at the top of the visible stage.
+    if (message) message->setPosition(DESIGN_WIDTH / 2, ScreenSizes::topOfScreen + 12);
 }
 
 std::shared_ptr<platform::Container> Main::makeBanner(const std::string& text) {
@@ -194,7 +192,7 @@ void Main::showMessage(const std::string& text) {
     if (message) removeChild(message);
     message = makeBanner(text);
     addChild(message);
-    layOutDialog(*message);
+    layOutMessage();
     messageTimer_.kill();
     std::weak_ptr<platform::Container> shown = message;
     messageTimer_ = platform::Tween::delayedCall(
@@ -216,7 +214,6 @@ std::vector<platform::DisplayObjectPtr> Main::dialogs() const {
 void Main::addDialog(const platform::DisplayObjectPtr& dialog) {
     dialogs_.push_back(dialog);
     addChild(dialog);
-    layOutDialog(*dialog);
 }
 
 void Main::removeDialog(const platform::DisplayObjectPtr& dialog) {

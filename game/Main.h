@@ -44,6 +44,9 @@ class Main : public platform::Container {
   public:
     static constexpr double DESIGN_WIDTH = 1024;
     static constexpr double DESIGN_HEIGHT = 768;
+    // The ending's zoom: it closes on the hero and The Gorvash for half of it, opens on the credits
+    // for the other half.
+    static constexpr double ENDING_SECONDS = 6;
     static constexpr const char* FAILED_WRITE_MESSAGE =
         "Your progress could not be saved just now. The game goes on; it will try again.";
     // What the title says of a saved game that could not be read: kept as `movedTo`, or left as
@@ -80,6 +83,12 @@ class Main : public platform::Container {
     void loadEverything();
     // The first object with this item name in the scenes in slot order, or null.
     std::shared_ptr<engine::SceneItem> getSceneItemFromName(const std::string& itemName) const;
+    // A release at this stage point during a game is left to the inventory bar or the settings panel.
+    bool tapIsForInterface(double stageX, double stageY) const;
+    // The scene object that a tap on this pointer target reaches: the first visible interactive
+    // object of the current scene met on the way up from the target to the scene art; null when the
+    // tap is a walk to the tapped point.
+    std::shared_ptr<engine::SceneItem> tappedSceneObject(const platform::DisplayObject* target) const;
     // The display object reached from the container along the instance names of the dotted path.
     static platform::DisplayObjectPtr path(const platform::DisplayObject* container,
                                            const std::string& pathText, const std::string& separator = ".");
@@ -251,11 +260,31 @@ class Main : public platform::Container {
     std::unique_ptr<ContentTables> content_;
 
   private:
+    // The driver's own listeners, each with a key of its own, so that taking one away never takes
+    // another with it.
+    enum class Listening : std::uintptr_t {
+        Deactivate = 1,
+        Activate,
+        Resize,
+        Taps,
+        Interactions,
+        ActionEnds,
+        SpeechActionEnds,
+        SpeechInteractions,
+        StuckInput,
+        ItemChecks,
+        GotProducts,
+        PurchaseSuccess,
+        PurchaseEnd,
+        ProductsFailed,
+    };
+    platform::ListenerKey key(Listening which) const { return {this, static_cast<std::uintptr_t>(which)}; }
+
     void onAddedToStage(platform::Event& e);
     void onResizeApp(platform::Event& e);
     void listenForEnd(platform::Event& e);
     static void stopAnims(platform::Clip& clip);
-    void layOutDialog(platform::DisplayObject& dialog);
+    void layOutMessage();
 
     platform::Stage* stage_ = nullptr;
     std::weak_ptr<platform::Stage> stageRef_;

@@ -30,10 +30,6 @@ const nlohmann::json& payload(platform::Event& e) {
     auto* ce = dynamic_cast<engine::CustomEvent*>(&e);
     return ce && ce->result && ce->result->data.is_object() ? ce->result->data : none;
 }
-
-constexpr platform::ListenerKey key(const Main* m, std::uintptr_t n) {
-    return {m, n};
-}
 }  // namespace
 
 void Main::onClickDonate() {
@@ -57,22 +53,22 @@ void Main::onClickDonate() {
     // Registered by key, so an opening while an earlier one's "GotProducts" is still awaited does
     // not hear it twice.
     platform::ListenerOptions o;
-    o.key = key(this, 10);
+    o.key = key(Listening::GotProducts);
     iap->addEventListener(
         IAP::GOT_PRODUCTS, [this](platform::Event& e) { onGotProducts(e); }, o);
-    o.key = key(this, 11);
+    o.key = key(Listening::PurchaseSuccess);
     iap->addEventListener(
         IAP::PURCHASE_SUCCESS, [this](platform::Event& e) { onPurchased(e); }, o);
-    o.key = key(this, 12);
+    o.key = key(Listening::PurchaseEnd);
     iap->addEventListener(
         IAP::PURCHASE_END, [this](platform::Event& e) { purchaseEnd(e); }, o);
-    o.key = key(this, 13);
+    o.key = key(Listening::ProductsFailed);
     iap->addEventListener(
         IAP::PRODUCTS_FAILED, [this](platform::Event& e) { productsFailed(e); }, o);
 }
 
 void Main::onGotProducts(platform::Event& e) {
-    iap->removeEventListener(IAP::GOT_PRODUCTS, key(this, 10));
+    iap->removeEventListener(IAP::GOT_PRODUCTS, key(Listening::GotProducts));
     if (!donate) return;
     const auto& products = field(payload(e), "products");
     for (int k = 1; k <= 3; ++k) {
@@ -164,9 +160,9 @@ void Main::closeDonate(bool byClick) {
             if (auto b = priceButton(closing, k)) b->removeAllEventListeners();
     }
     if (iap) {
-        iap->removeEventListener(IAP::PURCHASE_SUCCESS, key(this, 11));
-        iap->removeEventListener(IAP::PURCHASE_END, key(this, 12));
-        iap->removeEventListener(IAP::PRODUCTS_FAILED, key(this, 13));
+        iap->removeEventListener(IAP::PURCHASE_SUCCESS, key(Listening::PurchaseSuccess));
+        iap->removeEventListener(IAP::PURCHASE_END, key(Listening::PurchaseEnd));
+        iap->removeEventListener(IAP::PRODUCTS_FAILED, key(Listening::ProductsFailed));
         iap->destroy();
     }
     donate.reset();

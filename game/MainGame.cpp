@@ -62,29 +62,29 @@ void Main::startGame() {
 
     if (stage_) {
         platform::ListenerOptions o;
-        o.key = {this, 20};
+        o.key = key(Listening::Taps);
         stage_->addEventListener(
             platform::PointerEvent::UP, [this](platform::Event& e) { onMouseUp(e); }, o);
     }
     platform::ListenerOptions o;
-    o.key = {this, 21};
+    o.key = key(Listening::Interactions);
     addEventListener(
         CustomEvent::HANDLE_INTERACTION, [this](platform::Event& e) { handleInteraction(e); }, o);
-    o.key = {this, 22};
+    o.key = key(Listening::ActionEnds);
     addEventListener(
         CustomEvent::ACTION_END, [this](platform::Event& e) { handleActionEnd(e); }, o);
     if (speechManager) {
-        o.key = {this, 23};
+        o.key = key(Listening::SpeechActionEnds);
         speechManager->addEventListener(
             CustomEvent::ACTION_END, [this](platform::Event& e) { handleActionEnd(e); }, o);
-        o.key = {this, 24};
+        o.key = key(Listening::SpeechInteractions);
         speechManager->addEventListener(
             CustomEvent::HANDLE_INTERACTION, [this](platform::Event& e) { handleInteraction(e); }, o);
         listenedSpeech_ = speechManager;
     }
     // Input that is blocked while nothing runs is released (a line and an animation of one rule
     // whose animation adds a second line while the first is up end with one "ActionEnd" for two).
-    o.key = {this, 25};
+    o.key = key(Listening::StuckInput);
     addEventListener(
         platform::Event::ENTER_FRAME, [this](platform::Event&) { releaseStuckInput(); }, o);
 
@@ -117,7 +117,7 @@ void Main::initInventory() {
     inventory->onResize(whole(ScreenSizes::bottomOfScreen), whole(ScreenSizes::leftOfScreen),
                         whole(ScreenSizes::rightOfScreen));
     platform::ListenerOptions o;
-    o.key = {this, 26};
+    o.key = key(Listening::ItemChecks);
     inventory->addEventListener(
         CustomEvent::ITEM_INTERACTION_CHECK, [this](platform::Event& e) { doItemInteractionCheck(e); }, o);
     listenedInventory_ = inventory;
@@ -220,16 +220,17 @@ void Main::destroyGame() {
 
 void Main::removeListeners() {
     if (inventory) inventory->destroy();
-    if (stage_ && stageRef_.lock()) stage_->removeEventListener(platform::PointerEvent::UP, {this, 20});
-    removeEventListener(CustomEvent::HANDLE_INTERACTION, {this, 21});
-    removeEventListener(CustomEvent::ACTION_END, {this, 22});
-    removeEventListener(platform::Event::ENTER_FRAME, {this, 25});
+    if (stage_ && stageRef_.lock())
+        stage_->removeEventListener(platform::PointerEvent::UP, key(Listening::Taps));
+    removeEventListener(CustomEvent::HANDLE_INTERACTION, key(Listening::Interactions));
+    removeEventListener(CustomEvent::ACTION_END, key(Listening::ActionEnds));
+    removeEventListener(platform::Event::ENTER_FRAME, key(Listening::StuckInput));
     if (auto s = listenedSpeech_.lock()) {
-        s->removeEventListener(CustomEvent::ACTION_END, {this, 23});
-        s->removeEventListener(CustomEvent::HANDLE_INTERACTION, {this, 24});
+        s->removeEventListener(CustomEvent::ACTION_END, key(Listening::SpeechActionEnds));
+        s->removeEventListener(CustomEvent::HANDLE_INTERACTION, key(Listening::SpeechInteractions));
     }
     if (auto i = listenedInventory_.lock())
-        i->removeEventListener(CustomEvent::ITEM_INTERACTION_CHECK, {this, 26});
+        i->removeEventListener(CustomEvent::ITEM_INTERACTION_CHECK, key(Listening::ItemChecks));
 }
 
 void Main::resizeInventory() {

@@ -54,6 +54,25 @@ bool overlaps(const platform::DisplayObject& a, const platform::DisplayObject& b
 
 // --- taps ---
 
+bool Main::tapIsForInterface(double x, double y) const {
+    // The release that ends a drag belongs to the bar, also where the dragged item's drawing leaves
+    // the pointer bare.
+    return (inventory && (inventory->itemBeingDragged() || inventory->hitTestPoint(x, y, true))) ||
+           (settings && settings->hitTestPoint(x, y, true));
+}
+
+std::shared_ptr<engine::SceneItem> Main::tappedSceneObject(const platform::DisplayObject* target) const {
+    auto scene = sceneManager ? sceneManager->getCurrentScene() : nullptr;
+    if (!scene) return nullptr;
+    for (auto* object = target; object && object != scene->theScene.get() && object->parent();
+         object = object->parent()) {
+        for (const auto& item : scene->sceneItems)
+            if (item && item->itemClip.get() == object && item->itemClip->visible() && item->isInteractive)
+                return item;
+    }
+    return nullptr;
+}
+
 void Main::onMouseUp(platform::Event& e) {
     auto* pe = dynamic_cast<platform::PointerEvent*>(&e);
     if (!pe || !stage_) return;
@@ -72,10 +91,7 @@ void Main::onMouseUp(platform::Event& e) {
     }
     const double px = T::VersionType::usesStageCoordinates() ? pe->stageX : mouseX();
     const double py = T::VersionType::usesStageCoordinates() ? pe->stageY : mouseY();
-    // The release that ends a drag belongs to the bar, also where the dragged item's drawing leaves
-    // the pointer bare.
-    if ((inventory && (inventory->itemBeingDragged() || inventory->hitTestPoint(px, py, true))) ||
-        (settings && settings->hitTestPoint(px, py, true))) {
+    if (tapIsForInterface(px, py)) {
         finish();
         return;
     }
@@ -87,17 +103,7 @@ void Main::onMouseUp(platform::Event& e) {
     mainCharacter->clearPath();
     platform::Point target = scene->globalToLocal({pe->stageX, pe->stageY});
 
-    std::shared_ptr<engine::SceneItem> tapped;
-    auto* object = dynamic_cast<platform::DisplayObject*>(e.target());
-    for (; object && object != scene->theScene.get() && object->parent(); object = object->parent()) {
-        for (const auto& item : scene->sceneItems) {
-            if (item && item->itemClip.get() == object && item->itemClip->visible() && item->isInteractive) {
-                tapped = item;
-                break;
-            }
-        }
-        if (tapped) break;
-    }
+    auto tapped = tappedSceneObject(dynamic_cast<platform::DisplayObject*>(e.target()));
     if (tapped) target = tapped->getWalkToPoint(*scene->theScene);
     if (tapped && !tapped->shouldMoveTowards) {
         tapped->onReached();

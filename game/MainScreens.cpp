@@ -11,7 +11,6 @@
 #include "game/purchases/IAP.h"
 #include "platform/display/Stage.h"
 #include "platform/events/PointerEvent.h"
-#include "platform/host/HostInfo.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/store/PersistentStore.h"
 
@@ -24,33 +23,16 @@ namespace {
 constexpr const char* MAIN_THEME = "MainTheme_Loop";
 constexpr double SETTINGS_SECONDS = 0.7;
 constexpr double EXPAND_CLOSED_Y = -320;
-constexpr double ENDING_SECONDS = 6;
 #if defined(__EMSCRIPTEN__)
 constexpr bool ON_WEB = true;
 #else
 constexpr bool ON_WEB = false;
 #endif
 
-bool onAppleDevice() {
-    return platform::HostInfo::current().osName.find("iOS") != std::string::npos;
-}
-
 platform::ClipPtr asClip(const platform::DisplayObjectPtr& o) {
     return std::dynamic_pointer_cast<platform::Clip>(o);
 }
 }  // namespace
-
-platform::DisplayObjectPtr Main::path(const platform::DisplayObject* container, const std::string& pathText,
-                                      const std::string& separator) {
-    auto* c = dynamic_cast<const platform::Container*>(container);
-    if (!c || pathText.empty() || separator.empty()) return nullptr;
-    auto cut = pathText.find(separator);
-    std::string first = pathText.substr(0, cut);
-    platform::DisplayObjectPtr child = c->getChildByName(first);
-    if (!child || cut == std::string::npos) return child;
-    if (!dynamic_cast<platform::Container*>(child.get())) return child;
-    return path(child.get(), pathText.substr(cut + separator.size()), separator);
-}
 
 platform::DisplayObjectPtr Main::onClick(const platform::ClipPtr& clip, const std::string& instancePath,
                                          std::function<void()> handler) {
@@ -108,7 +90,8 @@ void Main::setup() {
 std::string Main::unusableSaveMessage(const std::string& movedTo, const std::string& where, bool onWeb) {
     const std::string scrambled = "Your old save got too scrambled to read. ";
     if (!movedTo.empty())
-        return scrambled + (onWeb ? "I tucked it away, safe and sound." : "I tucked it away as " + movedTo + ".") +
+        return scrambled +
+               (onWeb ? "I tucked it away, safe and sound." : "I tucked it away as " + movedTo + ".") +
                " Fresh start!";
     return scrambled + "It stays where it is" + (onWeb ? "" : ", " + where) + ", and I won't save over it.";
 }
@@ -120,7 +103,7 @@ void Main::setupPurchases() {
 void Main::wireTitleExtras() {}
 
 void Main::wireCreditsExtras() {
-    const bool apple = onAppleDevice();
+    const bool apple = IAP::onAppleDevice();
     for (const auto& game : Links::OTHER_GAMES)
         if (auto b = creditsScreen->getChildByName(game.button))
             makeLink(*b, apple ? game.appStorePage : game.storeListing);
@@ -135,7 +118,7 @@ void Main::wireSocialButtons() {
 void Main::wireSettingsExtras() {
     wireSocialButtons();
     if (auto donateButton = settings->getChildByName("btnDonate")) {
-        if (onAppleDevice()) {
+        if (IAP::onAppleDevice()) {
             donateButton->setVisible(false);
         } else {
             onClick(settings, "btnDonate", [this]() { onClickDonate(); });

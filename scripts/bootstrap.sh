@@ -13,7 +13,8 @@ packages=(
   xvfb xauth xdotool
 )
 if [[ " $* " == *" --web "* ]]; then
-  packages+=(emscripten node-acorn chromium)
+  # fonttools cuts the pages' fonts to the characters of the game.
+  packages+=(emscripten node-acorn chromium fonttools)
   # Some machines carry their own Node.js with npm bundled; Debian's packages would conflict with it.
   if ! command -v node >/dev/null 2>&1; then packages+=(nodejs); fi
   if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi

@@ -21,12 +21,14 @@ std::string defaultAssetFolder() {
 platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std::string& edition,
                                        const std::vector<std::string>& first) {
     auto library = platform::SymbolLibrary::make();
-    for (const auto& folder : first) library->loadFolder(folder);
+    // The start needs a few files of the art; the scenes are read when a game builds them.
+    const auto reading = platform::SymbolLibrary::Reading::WhenNeeded;
+    for (const auto& folder : first) library->loadFolder(folder, reading);
     const fs::path shared = fs::path(assetFolder) / "library";
-    library->loadFolder(shared.string());
+    library->loadFolder(shared.string(), reading);
     std::error_code ec;
     if (!edition.empty() && fs::is_directory(shared / edition, ec))
-        library->loadFolder((shared / edition).string());
+        library->loadFolder((shared / edition).string(), reading);
     game::bindClipScripts(*library);
     editions::bindClipScripts(edition, *library);
     platform::SymbolLibrary::setCurrent(library);
@@ -52,12 +54,12 @@ int loadSounds(const std::string& soundFolder, platform::SoundManager& manager) 
     int loaded = 0;
     for (const auto& file : files) {
         std::string error;
-        auto sample = platform::SoundRecipe::loadFile(file.string(), &error);
-        if (!sample) {
+        auto maker = platform::SoundRecipe::prepareFile(file.string(), &error);
+        if (!maker) {
             platform::DebugOutput::write("sound " + file.filename().string() + ": " + error);
             continue;
         }
-        manager.addSound(file.stem().string(), std::make_shared<platform::SoundSample>(std::move(*sample)));
+        manager.addSound(file.stem().string(), std::move(*maker));
         ++loaded;
     }
     return loaded;

@@ -23,7 +23,8 @@ platform::SymbolLibraryPtr loadLibrary(const std::string& assetFolder, const std
 void useFonts(const std::string& assetFolder);
 
 // Every sound file of the folder (recipes and WAV files), registered under its file name without
-// the extension. Returns how many loaded; a sound that fails is reported and skipped.
+// the extension. Returns how many loaded; a sound that fails is reported and skipped. A recipe is
+// checked now and its samples are made when it is first played (see SoundManager::makeAhead).
 int loadSounds(const std::string& soundFolder, platform::SoundManager& manager);
 
 }  // namespace apps

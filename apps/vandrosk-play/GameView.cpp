@@ -19,6 +19,9 @@ namespace {
 
 constexpr int DRAG_STEPS = 12;
 constexpr int VIEW_TRIES = 12;
+// Holds of a scroll button, and frames of one hold, before an item counts as out of reach.
+constexpr int SCROLL_ROUNDS = 4;
+constexpr int HOLD_FRAMES = 600;
 // Frames enough for the bar to come to rest after a scroll (its snap takes half a second).
 constexpr int SETTLE_FRAMES = 60;
 
@@ -66,25 +69,48 @@ bool Player::lineIsUp() const {
     return m.inGame && m.speechManager && m.speechManager->speechInProgress;
 }
 
-bool Player::bringIntoView(const std::shared_ptr<engine::SceneItem>& item) {
+bool Player::bringIntoView(const std::shared_ptr<engine::SceneItem>& item,
+                           const std::function<bool()>& reachable) {
     auto& stage = *game_.stage;
-    const double w = stage.stageWidth(), h = stage.stageHeight();
-    for (int tries = 0; tries < VIEW_TRIES; ++tries) {
+    const double w = stage.stageWidth();
+    for (int tries = 0;; ++tries) {
         if (!item->itemClip) return false;
         auto b = item->itemClip->getBounds(&stage);
-        if (b.right() > 0 && b.x < w) return true;
+        const bool seen = b.right() > 0 && b.x < w;
+        // A sliver at the edge may show nothing that a tap can reach: on until it does.
+        if ((seen && reachable()) || (b.x >= 0 && b.right() <= w)) return true;
+        if (tries == VIEW_TRIES) return seen;
         // Walk toward it at the hero's height, above the bar, and let the camera follow.
         auto hero = game_.main->mainCharacter;
         if (!hero || !hero->parent()) return false;
         if (closeInventory()) idle();
         auto feet = hero->parent()->localToGlobal({hero->x(), hero->y()});
-        const double barTop = h - engine::Inventory::inventoryHudHeight * h / game::Main::DESIGN_HEIGHT;
-        const double x = b.x >= w ? w - 8 : 8;
-        const double y = std::min(std::max(feet.y, 8.0), barTop - 8);
-        tapAt(x, y);
+        auto p = walkPointToward(b.x < 0 ? -1 : 1, feet.y);
+        if (!p) return false;
+        tapAt(p->x, p->y);
         idle();
     }
-    return false;
+}
+
+std::optional<platform::Point> Player::walkPointToward(int side, double y) const {
+    auto& stage = *game_.stage;
+    const double w = stage.stageWidth(), h = stage.stageHeight();
+    const double top = 8,
+                 bottom = h - engine::Inventory::inventoryHudHeight * h / game::Main::DESIGN_HEIGHT - 8;
+    y = std::min(std::max(y, top), bottom);
+    // Columns from the edge inward, and in each the heights nearest the hero's first: the first
+    // point that no object of the scene or the interface takes.
+    const double dx = w / 32, dy = h / 16;
+    for (int column = 0; column < 8; ++column) {
+        const double x = side < 0 ? 8 + column * dx : w - 8 - column * dx;
+        for (int row = 0; row < 32; ++row) {
+            const double py = y + (row + 1) / 2 * dy * (row % 2 ? 1 : -1);
+            if (py < top || py > bottom) continue;
+            std::shared_ptr<engine::SceneItem> reached;
+            if (tapReachesScene({x, py}, reached) && !reached) return platform::Point{x, py};
+        }
+    }
+    return std::nullopt;
 }
 
 bool Player::closeInventory() {
@@ -92,10 +118,45 @@ bool Player::closeInventory() {
     if (!m.inventory || !m.inventory->inventoryOnScreen()) return false;
     auto button = game::Main::path(m.inventory->inventoryHud().get(), "btnInventory");
     if (!button) return false;
-    auto p = reachablePoint(button, false);
+    auto p = reachablePoint(button);
     if (!p) return false;
     tapAt(p->x, p->y);
     return true;
+}
+
+bool Player::scrollBarTo(const std::shared_ptr<engine::InventoryItem>& wanted) {
+    auto& m = *game_.main;
+    auto& stage = *game_.stage;
+    auto hud = m.inventory->inventoryHud();
+    auto left = game::Main::path(hud.get(), "btnLeft"), right = game::Main::path(hud.get(), "btnRight");
+    for (int round = 0; round < SCROLL_ROUNDS && !reachablePoint(wanted); ++round) {
+        if (!left || !right) return false;
+        // The scrolling area lies between the two buttons.
+        const double areaLeft = left->getBounds(&stage).right(), areaRight = right->getBounds(&stage).x;
+        auto inArea = [&]() {
+            auto b = wanted->getBounds(&stage);
+            return b.x >= areaLeft && b.right() <= areaRight;
+        };
+        if (inArea()) return false;  // in view, yet something lies over it
+        const auto& button = wanted->getBounds(&stage).x < areaLeft ? left : right;
+        auto p = reachablePoint(button);
+        if (!p) return false;
+        // The bar scrolls while its button is held: hold it until the item shows, or the strip has
+        // come to its end and stands still.
+        auto& strip = *m.inventory->scrollingSection();
+        stage.pointerMove(p->x, p->y);
+        stage.pointerDown(p->x, p->y);
+        double lastX = strip.x();
+        for (int frame = 0, still = 0; frame < HOLD_FRAMES && still < 3 && !inArea(); ++frame) {
+            game_.tick();
+            still = strip.x() == lastX ? still + 1 : 0;
+            lastX = strip.x();
+        }
+        stage.pointerUp(p->x, p->y);
+        game_.tick();
+        idle();
+    }
+    return reachablePoint(wanted).has_value();
 }
 
 Player::Result Player::dragItem(const std::string& itemName, const std::string& targetName) {
@@ -109,36 +170,24 @@ Player::Result Player::dragItem(const std::string& itemName, const std::string& 
     if (!target) {
         sceneTarget = currentSceneItem(targetName);
         if (!sceneTarget || !sceneTarget->itemClip) return Result::fail("no \"" + targetName + "\" here");
-        if (!bringIntoView(sceneTarget))
+        if (!bringIntoView(sceneTarget, [&]() { return dropPoint(sceneTarget->itemClip).has_value(); }))
             return Result::fail("\"" + targetName + "\" cannot be brought into view");
     }
     // The bar must be up, and the item in view in it.
     if (!m.inventory->inventoryOnScreen()) {
         auto button = game::Main::path(m.inventory->inventoryHud().get(), "btnInventory");
-        auto p = button ? reachablePoint(button, false) : std::nullopt;
+        auto p = button ? reachablePoint(button) : std::nullopt;
         if (!p) return Result::fail("the inventory bar cannot be opened");
         tapAt(p->x, p->y);
         idle();
     }
-    auto scrollToward = [&](const std::shared_ptr<engine::InventoryItem>& wanted) {
-        for (int i = 0; i < 40 && !reachablePoint(wanted, false); ++i) {
-            auto b = wanted->getBounds(&stage);
-            const char* name = b.x < stage.stageWidth() / 2.0 ? "btnLeft" : "btnRight";
-            auto button = game::Main::path(m.inventory->inventoryHud().get(), name);
-            auto p = button ? reachablePoint(button, false) : std::nullopt;
-            if (!p) return false;
-            tapAt(p->x, p->y);
-            idle();
-        }
-        return reachablePoint(wanted, false).has_value();
-    };
-    if (!scrollToward(item)) return Result::fail("\"" + itemName + "\" cannot be reached in the bar");
-    auto from = *reachablePoint(item, false);
+    if (!scrollBarTo(item)) return Result::fail("\"" + itemName + "\" cannot be reached in the bar");
+    auto from = *reachablePoint(item);
 
     auto targetPoint = [&]() -> std::optional<platform::Point> {
-        if (target) return reachablePoint(target, false);
+        if (target) return reachablePoint(target);
         auto b = sceneTarget->itemClip->getBounds(&stage);
-        auto p = reachablePoint(sceneTarget->itemClip, true);
+        auto p = dropPoint(sceneTarget->itemClip);
         if (p) return p;
         if (b.isEmpty()) return std::nullopt;
         return middle(b);

@@ -1,10 +1,13 @@
 #include "apps/vandrosk-play/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
+#include "engine/inventory/Inventory.h"
 #include "engine/scene/SceneItem.h"
 #include "engine/util/Save.h"
 #include "platform/display/Clip.h"
@@ -21,6 +24,16 @@ bool toNumber(const std::string& s, double& out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
+// A whole number that an int holds.
+bool toWhole(const std::string& s, int& out) {
+    double n = 0;
+    if (!toNumber(s, n) || n != std::floor(n) || n < std::numeric_limits<int>::min() ||
+        n > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
 bool shownOnStage(const platform::DisplayObject* o) {
     if (!o || !o->stage()) return false;
     for (; o; o = o->parent())
@@ -33,6 +46,8 @@ std::string describe(const Command& c) {
 }
 
 constexpr double IDLE_LIMIT_SECONDS = 120;
+// The longest wait of one command, in seconds of game time.
+constexpr int WAIT_LIMIT_SECONDS = 600;
 
 // --- what the player can see of the game ---
 
@@ -71,17 +86,17 @@ Player::Player(HeadlessGame& game, std::string shotsFolder) : game_(game), shots
 bool Player::runScript(const Script& script, std::ostream& out) {
     int passed = 0, failed = 0;
     for (const auto& e : script.errors) {
-        out << "FAIL " << e << "\n";
+        out << "FAIL " << e << std::endl;
         ++failed;
     }
     for (const auto& c : script.commands) {
         Result r = run(c);
         if (r.ok) {
             ++passed;
-            out << "ok " << describe(c) << "\n";
+            out << "ok " << describe(c) << std::endl;
         } else {
             ++failed;
-            out << "FAIL " << describe(c) << ": " << r.reason << "\n";
+            out << "FAIL " << describe(c) << ": " << r.reason << std::endl;
         }
     }
     out << passed << " passed, " << failed << " failed" << std::endl;
@@ -104,7 +119,8 @@ Player::Result Player::run(const Command& c) {
 
 Player::Result Player::wait(const Command& c) {
     double s = 0;
-    if (c.words.size() != 2 || !toNumber(c.words[1], s) || s < 0) return Result::fail("wait takes seconds");
+    if (c.words.size() != 2 || !toNumber(c.words[1], s) || s < 0 || s > WAIT_LIMIT_SECONDS)
+        return Result::fail("wait takes seconds, from 0 to " + std::to_string(WAIT_LIMIT_SECONDS));
     game_.advance(s);
     return Result::pass();
 }
@@ -139,10 +155,17 @@ void Player::tapAt(double x, double y) {
 
 Player::Result Player::tap(const Command& c) {
     if (c.words.size() == 3) {
+        // A point of the 1024 by 768 design canvas, where the game's letterbox puts it on this stage.
         double x = 0, y = 0;
         if (!toNumber(c.words[1], x) || !toNumber(c.words[2], y))
             return Result::fail("tap takes a name or X Y");
-        tapAt(x, y);
+        const auto& stage = *game_.stage;
+        const double scale = stage.stageHeight() / game::Main::DESIGN_HEIGHT;
+        const double sx = (stage.stageWidth() - game::Main::DESIGN_WIDTH * scale) / 2 + x * scale;
+        const double sy = y * scale;
+        if (!(sx >= 0 && sx < stage.stageWidth() && sy >= 0 && sy < stage.stageHeight()))
+            return Result::fail("the point " + c.words[1] + " " + c.words[2] + " lies off the stage");
+        tapAt(sx, sy);
         return Result::pass();
     }
     if (c.words.size() != 2) return Result::fail("tap takes a name or X Y");
@@ -150,18 +173,13 @@ Player::Result Player::tap(const Command& c) {
     std::shared_ptr<engine::SceneItem> item;
     auto target = findTarget(name, &item);
     if (!target) return Result::fail("no \"" + name + "\" here");
-    if (item) {
-        if (!bringIntoView(item)) return Result::fail("\"" + name + "\" cannot be brought into view");
-    }
     if (!shownOnStage(target.get())) return Result::fail("\"" + name + "\" is hidden");
-    // An object that lets taps through is tapped where it is drawn, and the ground beneath takes
-    // the tap. Any other object must itself be the target: a pointer-transparent decoration laid
-    // over it would pass the tap on to whatever lies below.
-    const bool passThrough = item && !target->mouseEnabled();
-    auto point = reachablePoint(target, passThrough);
+    if (item && !bringIntoView(item, [&]() { return sceneTapPoint(item).has_value(); }))
+        return Result::fail("\"" + name + "\" cannot be brought into view");
+    auto point = item ? sceneTapPoint(item) : reachablePoint(target);
     if (!point && item && closeInventory()) {
         idle();
-        point = reachablePoint(target, passThrough);
+        point = sceneTapPoint(item);
     }
     if (!point) return Result::fail("no pixel of \"" + name + "\" can be tapped");
     tapAt(point->x, point->y);
@@ -175,10 +193,20 @@ Player::Result Player::drag(const Command& c) {
 
 Player::Result Player::skip() {
     if (!lineIsUp()) return Result::fail("no line is up");
-    // Anywhere on the stage takes a line down; a corner of the scene keeps clear of the buttons.
-    auto b = game_.main->getBounds(game_.stage.get());
-    tapAt(std::max(1.0, b.x + b.width / 2), game_.stage->stageHeight() / 3.0);
-    return Result::pass();
+    // Anywhere on the stage takes a line down, but a button there would be pressed as well: the
+    // middle of the scene a third of the way down, or the nearest point beside it clear of buttons.
+    auto& stage = *game_.stage;
+    auto b = game_.main->getBounds(&stage);
+    const platform::Point first{std::max(1.0, b.x + b.width / 2), stage.stageHeight() / 3.0};
+    const double step = stage.stageHeight() / 16.0;
+    for (int i = 0; i < 16; ++i) {
+        const double dy = (i + 1) / 2 * step * (i % 2 ? 1 : -1);
+        const platform::Point p{first.x, first.y + dy};
+        if (p.y < 0 || p.y >= stage.stageHeight() || isInterfaceObject(stage.targetAt(p.x, p.y))) continue;
+        tapAt(p.x, p.y);
+        return Result::pass();
+    }
+    return Result::fail("no point clear of the buttons takes the line down");
 }
 
 platform::DisplayObjectPtr Player::findInstance(const std::string& path) const {
@@ -194,6 +222,9 @@ platform::DisplayObjectPtr Player::findInstance(const std::string& path) const {
         if (auto o = game::Main::path(m.settings.get(), path)) return o;
     if (m.currentScreen)
         if (auto o = game::Main::path(m.currentScreen.get(), path)) return o;
+    // The inventory bar's buttons.
+    if (m.inGame && m.inventory)
+        if (auto o = game::Main::path(m.inventory->inventoryHud().get(), path)) return o;
     // What the game puts on the stage itself, above the driver: a conversation's skip button.
     const auto& top = game_.stage->children();
     for (auto it = top.rbegin(); it != top.rend(); ++it) {
@@ -220,39 +251,67 @@ bool Player::coveredByInterface(const platform::DisplayObject* target) const {
     return isInterfaceObject(target);
 }
 
-std::optional<platform::Point> Player::reachablePoint(const platform::DisplayObjectPtr& object,
-                                                      bool passThrough) const {
+std::optional<platform::Point> Player::tapPoint(
+    const platform::DisplayObjectPtr& object,
+    const std::function<bool(const platform::Point&)>& reaches) const {
     auto& stage = *game_.stage;
     platform::Rectangle b = object->getBounds(&stage);
     platform::Rectangle view(0, 0, stage.stageWidth(), stage.stageHeight());
     b = b.intersection(view);
     if (b.isEmpty()) return std::nullopt;
+    // Where the object draws nothing no tap can reach it, and its own shape is far cheaper to ask
+    // than a pick through the whole stage: the drawn points come first, nearest the middle of the
+    // drawing first, and the pick asks about them in that order until one reaches the object.
     const double step = std::max(1.0, std::min(b.width, b.height) / 24);
-    auto* asContainer = dynamic_cast<platform::Container*>(object.get());
-    std::vector<platform::Point> hits;
+    std::vector<platform::Point> drawn;
     for (double y = b.y + step / 2; y < b.bottom(); y += step)
-        for (double x = b.x + step / 2; x < b.right(); x += step) {
-            // Where the object draws nothing no tap can reach it, and its own shape is far cheaper
-            // to ask than a pick through the whole stage.
-            if (!object->hitTestPoint(x, y, true)) continue;
-            auto* target = stage.targetAt(x, y);
-            bool reaches = target == object.get() || (asContainer && asContainer->contains(target));
-            // A clip that lets taps through is reached where it is drawn and nothing of the
-            // interface lies above it.
-            if (!reaches && passThrough) reaches = !coveredByInterface(target);
-            if (reaches) hits.push_back({x, y});
-        }
-    if (hits.empty()) return std::nullopt;
+        for (double x = b.x + step / 2; x < b.right(); x += step)
+            if (object->hitTestPoint(x, y, true)) drawn.push_back({x, y});
+    if (drawn.empty()) return std::nullopt;
     double cx = 0, cy = 0;
-    for (const auto& p : hits) cx += p.x, cy += p.y;
-    cx /= hits.size(), cy /= hits.size();
-    const platform::Point* best = &hits.front();
-    double bestD = 1e300;
-    for (const auto& p : hits) {
-        double d = (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy);
-        if (d < bestD) bestD = d, best = &p;
-    }
-    return *best;
+    for (const auto& p : drawn) cx += p.x, cy += p.y;
+    cx /= drawn.size(), cy /= drawn.size();
+    auto distance = [&](const platform::Point& p) {
+        return (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy);
+    };
+    std::stable_sort(drawn.begin(), drawn.end(), [&](const platform::Point& a, const platform::Point& b) {
+        return distance(a) < distance(b);
+    });
+    for (const auto& p : drawn)
+        if (reaches(p)) return p;
+    return std::nullopt;
+}
+
+std::optional<platform::Point> Player::reachablePoint(const platform::DisplayObjectPtr& object) const {
+    auto* asContainer = dynamic_cast<platform::Container*>(object.get());
+    return tapPoint(object, [&](const platform::Point& p) {
+        auto* target = game_.stage->targetAt(p.x, p.y);
+        return target == object.get() || (asContainer && asContainer->contains(target));
+    });
+}
+
+bool Player::tapReachesScene(const platform::Point& p, std::shared_ptr<engine::SceneItem>& reached) const {
+    const auto& m = *game_.main;
+    if (m.tapIsForInterface(p.x, p.y)) return false;
+    auto* target = game_.stage->targetAt(p.x, p.y);
+    if (isInterfaceObject(target)) return false;
+    reached = m.tappedSceneObject(target);
+    return true;
+}
+
+std::optional<platform::Point> Player::sceneTapPoint(const std::shared_ptr<engine::SceneItem>& item) const {
+    // An object in another's clip, or in front of it, takes the taps on its own pixels; an object
+    // that is not interactive never takes one, and a tap on it is a walk there.
+    const auto wanted = item->isInteractive ? item : nullptr;
+    return tapPoint(item->itemClip, [&](const platform::Point& p) {
+        std::shared_ptr<engine::SceneItem> reached;
+        return tapReachesScene(p, reached) && reached == wanted;
+    });
+}
+
+std::optional<platform::Point> Player::dropPoint(const platform::DisplayObjectPtr& clip) const {
+    return tapPoint(
+        clip, [&](const platform::Point& p) { return !coveredByInterface(game_.stage->targetAt(p.x, p.y)); });
 }
 
 Player::Result Player::expect(const Command& c) {
@@ -279,11 +338,10 @@ Player::Result Player::expect(const Command& c) {
         return Result::fail(owned ? w[2] + " is owned" : w[2] + " is not owned");
     }
     if (what == "scene" && want(3)) {
-        double n = 0;
-        if (!toNumber(w[2], n)) return Result::fail("expect scene takes a number");
+        int n = 0;
+        if (!toWhole(w[2], n)) return Result::fail("expect scene takes a whole number");
         int now = currentSceneID();
-        return now == static_cast<int>(n) ? Result::pass()
-                                          : Result::fail("the scene is " + std::to_string(now));
+        return now == n ? Result::pass() : Result::fail("the scene is " + std::to_string(now));
     }
     if (what == "state" && want(4)) {
         auto item = game_.main->getSceneItemFromName(w[2]);
@@ -293,12 +351,11 @@ Player::Result Player::expect(const Command& c) {
     }
     if (what == "counter" && want(5)) {
         auto item = game_.main->getSceneItemFromName(w[2]);
-        double n = 0;
+        int n = 0;
         if (!item) return Result::fail("no object \"" + w[2] + "\"");
-        if (!toNumber(w[4], n)) return Result::fail("expect counter takes a number");
+        if (!toWhole(w[4], n)) return Result::fail("expect counter takes a whole number");
         int now = counterOf(item, w[3]);
-        return now == static_cast<int>(n) ? Result::pass()
-                                          : Result::fail("the counter is " + std::to_string(now));
+        return now == n ? Result::pass() : Result::fail("the counter is " + std::to_string(now));
     }
     if ((what == "visible" || what == "hidden") && want(3)) {
         auto target = findTarget(w[2]);

@@ -1,8 +1,8 @@
 // vandrosk-play: an edition of the game without a window, on a virtual clock, playing a script of
 // player actions. For tests, bug reports and replays.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -13,6 +13,7 @@
 #include "apps/vandrosk-play/Player.h"
 #include "apps/vandrosk-play/Script.h"
 #include "editions/Edition.h"
+#include "platform/host/FileReader.h"
 
 namespace {
 
@@ -20,6 +21,34 @@ const char* USAGE =
     "usage: vandrosk-play --script FILE|- [--store DIR] [--stage WxH] [--shots DIR] [--seed N]\n"
     "                     [--assets DIR] [--billing succeed|fail|cancel|unsupported|no-products]\n"
     "                     [--edition mobile|sponsor_web|portal_web]\n";
+
+// Reads at most the limit from the stream; false when there is more.
+bool readAtMost(std::istream& in, std::size_t limit, std::string& text) {
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        if (text.size() + static_cast<std::size_t>(in.gcount()) > limit) return false;
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    return true;
+}
+
+// The script's text, from standard input ("-") or from a file; at most the size a script may have.
+bool readScript(const std::string& path, std::string& text, std::string& error) {
+    const std::size_t limit = platform::FileReader::limit(platform::FileKind::Script);
+    if (path == "-") {
+        if (readAtMost(std::cin, limit, text)) return true;
+        error = "the script on standard input is longer than the " + std::to_string(limit >> 20) +
+                " MiB that a script may have";
+        return false;
+    }
+    auto file = platform::FileReader::read(path, platform::FileKind::Script);
+    if (!file.ok()) {
+        error = "the script " + path + " " + file.error;
+        return false;
+    }
+    text = std::move(file.bytes);
+    return true;
+}
 
 }  // namespace
 
@@ -61,14 +90,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (a == "--seed" && value(v)) {
-            char* end = nullptr;
-            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0') {
-                std::cerr << "vandrosk-play: --seed takes a whole number\n";
+            if (!apps::parseWhole(v, UINT64_MAX, options.seed)) {
+                std::cerr << "vandrosk-play: --seed takes a whole number from 0 to " << UINT64_MAX << "\n";
                 return 2;
             }
             options.seeded = true;
-            options.seed = n;
         } else if (a == "--help" || a == "-h") {
             std::cout << USAGE;
             return 0;
@@ -82,18 +108,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    play::Script script;
-    if (scriptPath == "-") {
-        script = play::Script::parse(std::cin);
-    } else {
-        std::ifstream in(scriptPath);
-        std::error_code ec;
-        if (!in || std::filesystem::is_directory(scriptPath, ec)) {
-            std::cerr << "vandrosk-play: cannot read " << scriptPath << "\n";
-            return 2;
-        }
-        script = play::Script::parse(in);
+    std::string text, error;
+    if (!readScript(scriptPath, text, error)) {
+        std::cerr << "vandrosk-play: " << error << "\n";
+        return 2;
     }
+    const play::Script script = play::Script::parseText(text);
 
     namespace fs = std::filesystem;
     std::error_code ec;

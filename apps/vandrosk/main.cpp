@@ -26,6 +26,9 @@ class PrintingLinkOpener : public platform::LinkOpener {
     }
 };
 
+// The latest screenshot that an unattended run may ask for: an hour in, the run is stuck anyway.
+constexpr double MAX_SCREENSHOT_AFTER = 3600;
+
 const char* USAGE =
     "usage: vandrosk [--window WxH] [--fullscreen] [--store DIR] [--assets DIR]\n"
     "                [--billing unsupported|succeed|fail|cancel|no-products] [--screenshot FILE --after S]\n"
@@ -73,7 +76,10 @@ int main(int argc, char** argv) {
         } else if (a == "--screenshot" && value(v)) {
             screenshot = v;
         } else if (a == "--after" && value(v)) {
-            screenshotAfter = std::atof(v.c_str());
+            if (!apps::parseSeconds(v, MAX_SCREENSHOT_AFTER, screenshotAfter)) {
+                std::cerr << "vandrosk: --after takes seconds from 0 to " << MAX_SCREENSHOT_AFTER << "\n";
+                return 2;
+            }
         } else if (a == "--url" || a == "--param") {
             ++i;  // read by the host information
         } else if (a.rfind("--url=", 0) == 0 || a.rfind("--param=", 0) == 0) {
@@ -94,13 +100,17 @@ int main(int argc, char** argv) {
         std::cerr << "vandrosk: no data folder is known; progress will not be kept (use --store DIR)\n";
 
     apps::useFonts(assets);
+    // The art first: while the window is made, the drawing driver's threads start up and would
+    // only slow the reading down.
+    apps::loadLibrary(assets, "mobile");
     platform::SdlHost host(window);
     if (!host.ok()) {
         std::cerr << "vandrosk: " << host.error() << "\n";
         return 1;
     }
-    apps::loadLibrary(assets, "mobile");
     apps::loadSounds(assets + "/sounds", host.sound());
+    // The title's music is wanted first; the window need not wait for any of them.
+    host.sound().makeAhead({"MainTheme_Loop"});
     platform::PersistentStore::setDefaultMedium(std::make_shared<platform::FileStoreMedium>(storeDir));
     if (printLinks)
         platform::LinkOpener::install(std::make_shared<PrintingLinkOpener>());

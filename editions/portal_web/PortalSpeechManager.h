@@ -5,18 +5,18 @@
 namespace portal_web {
 
 // The engine's speech manager with the portal's bubble rules: a keep-out corner 285 wide at the
-// stage's top left, and a bubble whose left end lies in the 100 by 100 box there pushed right.
+// stage's top left, and a bubble whose left end lies in the 100 by 100 square there pushed right.
 class PortalSpeechManager : public engine::SpeechManager {
   public:
-    static constexpr double SIDE_MARGIN = 20;  // stage pixels
-    static constexpr double TOP_MARGIN = 5;    // stage pixels
-    static constexpr double SIDE_PUSH = 100;   // design units, both ways
     static constexpr double KEEP_OUT_WIDTH = 285;
+    static constexpr double SIDE_PUSH = 100;
 
-    using SpeechManager::SpeechManager;
-
-  protected:
-    void contain() override;
+    PortalSpeechManager(std::shared_ptr<platform::Stage> stage,
+                        std::shared_ptr<engine::SceneManager> sceneManager)
+        : SpeechManager(std::move(stage), std::move(sceneManager)) {
+        keepOutWidth = KEEP_OUT_WIDTH;
+        sidePush = SIDE_PUSH;
+    }
 };
 
 }  // namespace portal_web

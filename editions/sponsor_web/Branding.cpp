@@ -1,6 +1,7 @@
 #include "editions/sponsor_web/Branding.h"
 
 #include "engine/util/Common.h"
+#include "engine/util/HostMatch.h"
 #include "engine/util/Orvanel.h"
 #include "platform/display/Clip.h"
 #include "platform/events/PointerEvent.h"
@@ -25,7 +26,7 @@ Branding::Branding(std::string defaultKey, const std::vector<HostRule>& hostRule
                    const platform::HostInfo& loaderInfo)
     : siteString(defaultKey), params(loaderInfo.parameters), defaultKey_(std::move(defaultKey)) {
     for (const auto& rule : hostRules) {
-        if (!engine::Orvanel::loadedFromPortal(loaderInfo.loaderUrl, rule.host)) continue;
+        if (!engine::HostMatch::matches(loaderInfo.loaderUrl, rule.host)) continue;
         siteString = rule.key;
         showAds = false;
         if (rule.key == QUILLHATCH) {

@@ -18,7 +18,6 @@
 namespace sponsor_web {
 
 namespace {
-constexpr double DESIGN_HEIGHT = 768;
 constexpr int LAST_FRAME = 100;
 }  // namespace
 
@@ -59,7 +58,7 @@ double Preloader::now() {
 void Preloader::createCustomDisplay() {
     preloaderScreen = engine::Common::getClipFromName(SCREEN_SYMBOL);
     // Scaled once to the stage's height and left at the top-left corner.
-    const double scale = stage()->stageHeight() / DESIGN_HEIGHT;
+    const double scale = stage()->stageHeight() / game::Main::DESIGN_HEIGHT;
     preloaderScreen->setScale(scale);
 
     branding_ = std::make_unique<Branding>(MAIN_BRANDING_STRING, std::vector<Branding::HostRule>{},

@@ -123,6 +123,10 @@ void Inventory::hideInventory() {
 
 // ---- layout ----
 
+double Inventory::scrollAreaStart() const {
+    return btnLeft_ ? btnLeft_->x() + btnLeft_->width() : 0;
+}
+
 double Inventory::scrollAreaEnd() const {
     return btnRight_ ? btnRight_->x() - btnRight_->width() : 0;
 }
@@ -173,8 +177,7 @@ void Inventory::startScrolling(int direction) {
 }
 
 void Inventory::onScrollFrame() {
-    double leftEdge = btnLeft_ ? btnLeft_->x() + btnLeft_->width() : 0;
-    if (inventoryWidth_ < scrollAreaEnd() - leftEdge) {
+    if (inventoryWidth_ < scrollAreaEnd() - scrollAreaStart()) {
         scrollingSection_->setX(inventoryStartX_);
         return;
     }
@@ -296,7 +299,7 @@ void Inventory::onDragFrame() {
     // Near either end of the bar the strip scrolls; the direction chosen on entering a zone holds.
     double x = mouseX(), y = mouseY();
     bool overBar = y > bottomOfScreen_ - inventoryHudHeight;
-    if (overBar && x < (btnLeft_ ? btnLeft_->x() + btnLeft_->width() : 0)) {
+    if (overBar && x < scrollAreaStart()) {
         startScrolling(1);
     } else if (overBar && x > scrollAreaEnd()) {
         startScrolling(-1);

@@ -79,7 +79,9 @@ class Inventory : public platform::Container {
     void showInventory();
     void reshuffleInventory(bool scrollToEnd = false);
     void constrain();
-    // The left edge of `btnRight`, where the scrolling area ends.
+    // The right edge of `btnLeft`, where the scrolling area starts, and the left edge of
+    // `btnRight`, where it ends.
+    double scrollAreaStart() const;
     double scrollAreaEnd() const;
     void startScrolling(int direction);
     void onScrollFrame();

@@ -7,6 +7,7 @@
 #include "engine/character/MainCharacter.h"
 #include "engine/rules/CustomEvent.h"
 #include "engine/rules/Enumerations.h"
+#include "engine/scene/CrossSearch.h"
 #include "engine/util/Save.h"
 #include "engine/util/VersionType.h"
 #include "platform/display/Stage.h"
@@ -34,6 +35,10 @@ std::vector<std::string> splitAt(const std::string& s, char sep) {
     return parts;
 }
 
+bool allDigits(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
 // "" for no point or a point that is not "standingPoint" followed by digits.
 std::string standingPointNumber(const platform::DisplayObject* point) {
     static const std::string prefix = "standingPoint";
@@ -41,9 +46,7 @@ std::string standingPointNumber(const platform::DisplayObject* point) {
     const std::string& name = point->name();
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return "";
     std::string digits = name.substr(prefix.size());
-    bool allDigits =
-        std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); });
-    return allDigits ? digits : "";
+    return allDigits(digits) ? digits : "";
 }
 
 }  // namespace
@@ -65,13 +68,9 @@ GameScene::GameScene(int id, std::shared_ptr<MainCharacter> mainCharacter, platf
     addChild(theScene);
 
     // The first time the scene is on the stage, before the entry that brings it there.
-    if (stage()) {
-        primaryDepthSort();
-    } else {
-        addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
-            if (!sorted_) primaryDepthSort();
-        });
-    }
+    addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+        if (!sorted_) primaryDepthSort();
+    });
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
         if (entryPending_) runEntry();
     });
@@ -136,13 +135,52 @@ std::optional<GameScene::Ground> GameScene::getNearestPolyWithPoint(double x, do
     auto bounds = theScene->getChildByName("boundsClip");
     double reach = bounds ? bounds->width() : 0;
     // A cross, not a circle: at equal distance right beats left, left beats down, down beats up.
-    for (double d = 1; d < reach; d += 1) {
-        const platform::Point probes[] = {{x + d, y}, {x - d, y}, {x, y + d}, {x, y - d}};
-        for (const auto& p : probes) {
-            if (auto poly = getPolyAtPoint(p.x, p.y)) return Ground{poly, p};
+    auto probe = [x, y](int arm, double d) -> platform::Point {
+        switch (arm) {
+            case CrossSearch::RIGHT:
+                return {x + d, y};
+            case CrossSearch::LEFT:
+                return {x - d, y};
+            case CrossSearch::DOWN:
+                return {x, y + d};
+            default:
+                return {x, y - d};
+        }
+    };
+    CrossSearch cross;
+    if (!cross.read(*theScene, polys_, {x, y}, reach)) {
+        for (double d = 1; d < reach; d += 1) {
+            for (int arm = 0; arm < CrossSearch::ARMS; ++arm) {
+                platform::Point p = probe(arm, d);
+                if (auto poly = getPolyAtPoint(p.x, p.y)) return Ground{poly, p};
+            }
+        }
+        return std::nullopt;
+    }
+    // Only the distances that decide each arm are asked about, nearest first, as the probes one by
+    // one would have met them.
+    std::size_t run[CrossSearch::ARMS] = {};
+    double at[CrossSearch::ARMS];
+    for (int arm = 0; arm < CrossSearch::ARMS; ++arm) {
+        const auto& runs = cross.runs(CrossSearch::Arm(arm));
+        at[arm] = runs.empty() ? 0 : runs.front().first;
+    }
+    for (;;) {
+        int next = -1;
+        for (int arm = 0; arm < CrossSearch::ARMS; ++arm) {
+            if (run[arm] < cross.runs(CrossSearch::Arm(arm)).size() && (next < 0 || at[arm] < at[next]))
+                next = arm;
+        }
+        if (next < 0) return std::nullopt;
+        platform::Point p = probe(next, at[next]);
+        if (auto poly = getPolyAtPoint(p.x, p.y)) return Ground{poly, p};
+        const auto& runs = cross.runs(CrossSearch::Arm(next));
+        if (at[next] < runs[run[next]].last) {
+            at[next] += 1;
+        } else if (++run[next] < runs.size()) {
+            at[next] = runs[run[next]].first;
         }
     }
-    return std::nullopt;
 }
 
 std::shared_ptr<platform::DisplayObject> GameScene::getCurrentPoly() const {
@@ -376,8 +414,7 @@ void GameScene::loadSceneFrom(const nlohmann::json& scenes) {
         if (auto v = field("talkState"); v && v->is_string()) item->talkState = v->get<std::string>();
         if (auto v = field("standingPoint"); v && v->is_string()) {
             const std::string& s = v->get_ref<const std::string&>();
-            bool number = !s.empty() && s.size() < 9 &&
-                          std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+            bool number = !s.empty() && s.size() < 9 && allDigits(s);
             if (number) item->updateStandingPoint(std::stoi(s));
         }
         if (auto v = field("counters"); v && v->is_object()) {

@@ -240,6 +240,8 @@ void SpeechManager::contain() {
     } else if (bottomLeft.x < SIDE_MARGIN) {
         speechBubble_->setX(container_->globalToLocal({SIDE_MARGIN, bottomLeft.y}).x);
     }
+    if (sidePush > 0 && bottomLeft.x < sidePush * scale && topRight.y < sidePush * scale)
+        speechBubble_->setX(container_->globalToLocal({sidePush * scale, bottomLeft.y}).x);
     if (topRight.y < TOP_MARGIN) speechBubble_->setY(container_->globalToLocal({topRight.x, TOP_MARGIN}).y);
     if (topRight.y < KEEP_OUT_HEIGHT * scale && bottomLeft.x < keepOutWidth * scale)
         speechBubble_->setY(container_->globalToLocal({topRight.x, KEEP_OUT_HEIGHT * scale}).y);

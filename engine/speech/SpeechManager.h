@@ -65,8 +65,11 @@ class SpeechManager : public platform::EventDispatcher, public std::enable_share
   protected:
     // Holds the bubble inside the stage and out of the keep-out corner, in stage pixels. The corners
     // are measured once, before any correction.
-    virtual void contain();
+    void contain();
+    // What an edition may change, in design units: the keep-out corner's width, and the side of a
+    // square at the stage's top left out of which a bubble's left end is pushed right (0: none).
     double keepOutWidth = KEEP_OUT_WIDTH;
+    double sidePush = 0;
 
     std::shared_ptr<const void> retainForDispatch() const override { return weak_from_this().lock(); }
 

@@ -76,12 +76,9 @@ class Orvanel {
     // The module address of the last connection (kept for the record; nothing is loaded from it).
     static inline std::string apiPath;
 
-    // Was the game loaded from the portal's site? True when the host of the loading address is the
-    // portal's host or one of its subdomains; the path, query, fragment and user part do not count.
-    static bool loadedFromPortal(const std::string& loadingAddress,
-                                 const std::string& portalHost = PORTAL_HOST);
-    // The lower-cased host of an absolute address ("scheme://[user@]host[:port]/..."), or "".
-    static std::string hostOf(const std::string& address);
+    // Was the game loaded from the portal's site? Judged by the loading address's host alone
+    // (HostMatch): the portal's host or one of its subdomains.
+    static bool loadedFromPortal(const std::string& loadingAddress);
 };
 
 }  // namespace engine

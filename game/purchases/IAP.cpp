@@ -35,6 +35,10 @@ const std::vector<std::string>& IAP::PRODUCT_IDS() {
     return ids;
 }
 
+bool IAP::onAppleDevice() {
+    return platform::HostInfo::current().osName.find("iOS") != std::string::npos;
+}
+
 IAP::IAP() {
     init();
 }
@@ -44,11 +48,7 @@ IAP::~IAP() {
 }
 
 void IAP::init() {
-    try {
-        isIOS = platform::HostInfo::current().osName.find("iOS") != std::string::npos;
-    } catch (const std::exception&) {
-        isIOS = false;
-    }
+    isIOS = onAppleDevice();
 }
 
 std::string IAP::storeId(const std::string& productId) const {

@@ -30,6 +30,9 @@ class IAP : public platform::EventDispatcher {
     static const std::string& appIdentifier();
     // "donate1", "donate2", "donate3".
     static const std::vector<std::string>& PRODUCT_IDS();
+    // An Apple device: the runtime's system name says "iOS". Its store names products differently
+    // and the game offers no donations there.
+    static bool onAppleDevice();
 
     IAP();
     ~IAP() override;

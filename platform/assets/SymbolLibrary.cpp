@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,30 @@ std::string typeName(const json& v) {
     return "null";
 }
 
+// What the game's art stays well within; a number beyond one would only make the game crawl or
+// run out of memory (a pose is kept for every frame of a child, a glow blurs a raster of its size).
+constexpr double MAX_FRAMES = 10000;       // of a timeline: over five minutes at 30 frames a second
+constexpr double MAX_CHILDREN = 2000;      // of one symbol
+constexpr double MAX_POSES = 100000;       // of one symbol: a pose for every frame of every child
+constexpr double MAX_BLUR = 255;           // of a glow, in pixels; its strength alike
+constexpr double MAX_TEXT_LENGTH = 10000;  // characters of a text field
+constexpr double MAX_TEXT_SIZE = 1000;     // of a text field's letters, in pixels
+constexpr double MAX_TEXT_BOX = 100000;    // of a text field's width and height
+constexpr double MAX_FRAME_RATE = 240;
+
+// A number as a person writes it: whole ones without a point.
+std::string numberText(double v) {
+    if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+std::size_t characters(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::pair<int, int> lineAndColumn(const std::string& text, std::size_t byte) {
     int line = 1, col = 1;
     for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
@@ -80,7 +105,91 @@ struct SymbolLibrary::Symbol {
     std::string maskName;
     // Symbols named by children, with the place that names them.
     std::vector<std::pair<std::string, std::string>> references;
+    // Not read yet: the file that holds it, read whole when one of its symbols is first needed.
+    std::shared_ptr<File> file;
 };
+
+// A file whose symbols are known by name only so far.
+struct SymbolLibrary::File {
+    std::string source;
+    std::string text;
+};
+
+namespace {
+
+// A look through a library file's text that builds nothing but its outline: the top-level values,
+// with every symbol an empty object (or its own value when that is no object). It also finds
+// whether the text is valid JSON at all and which keys appear twice in one object.
+struct Outline : nlohmann::json_sax<json> {
+    json doc;
+    std::vector<std::string> twice;
+    bool failed = false;
+
+    bool null() override { return !kept() || place(nullptr); }
+    bool boolean(bool v) override { return !kept() || place(v); }
+    bool number_integer(number_integer_t v) override { return !kept() || place(v); }
+    bool number_unsigned(number_unsigned_t v) override { return !kept() || place(v); }
+    bool number_float(number_float_t v, const string_t&) override { return !kept() || place(v); }
+    bool string(string_t& v) override { return !kept() || place(v); }
+    bool binary(binary_t&) override { return !kept() || place(nullptr); }
+    bool start_object(std::size_t) override {
+        if (kept()) place(json::object());
+        if (depth_ == 1 && topKey_ == "symbols") inSymbols_ = true;
+        ++depth_;
+        objects_.push_back(keys_.size());
+        return true;
+    }
+    bool key(string_t& k) override {
+        if (std::find(keys_.begin() + static_cast<std::ptrdiff_t>(objects_.back()), keys_.end(), k) !=
+            keys_.end())
+            twice.push_back(k);
+        else
+            keys_.push_back(k);
+        if (depth_ == 1) topKey_ = k;
+        if (depth_ == 2 && inSymbols_) symbolKey_ = k;
+        return true;
+    }
+    bool end_object() override {
+        keys_.resize(objects_.back());
+        objects_.pop_back();
+        if (--depth_ == 1) inSymbols_ = false;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (kept()) place(json::array());
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        failed = true;
+        return false;
+    }
+
+  private:
+    // Values are kept at the document's top, one level below it, and as symbols.
+    bool kept() const { return depth_ <= 1 || (depth_ == 2 && inSymbols_); }
+    bool place(json v) {
+        if (depth_ == 0)
+            doc = std::move(v);
+        else if (depth_ == 1 && doc.is_object())
+            doc[topKey_] = std::move(v);
+        else if (depth_ == 2)
+            doc["symbols"][symbolKey_] = std::move(v);
+        return true;
+    }
+
+    int depth_ = 0;                     // containers open
+    std::vector<std::string> keys_;     // of the objects open, the innermost last
+    std::vector<std::size_t> objects_;  // where each open object's keys begin
+    std::string topKey_, symbolKey_;
+    bool inSymbols_ = false;
+};
+
+}  // namespace
 
 // Reads one file's JSON into symbols. Every problem names the file and the place.
 struct SymbolLibrary::Loader {
@@ -88,9 +197,21 @@ struct SymbolLibrary::Loader {
     std::string source;
     bool ok = true;
 
+    // Set when a number of the symbol being read is beyond the game's limits: it is left out.
+    bool leaveOut = false;
+
     void problem(const std::string& where, const std::string& what) {
         ok = false;
         lib.report(source + ": " + where + (where.empty() ? "" : ": ") + what);
+    }
+
+    // False, with a report naming the limit, when the value lies beyond it.
+    bool within(double value, double limit, const std::string& what, const std::string& where) {
+        if (std::abs(value) <= limit) return true;
+        leaveOut = true;
+        problem(where, what + " " + numberText(value) + " is beyond the limit of " + numberText(limit) +
+                           "; the symbol is left out");
+        return false;
     }
 
     void checkKeys(const json& obj, std::initializer_list<const char*> allowed, const std::string& where) {
@@ -193,11 +314,16 @@ struct SymbolLibrary::Loader {
         GlowFilter g;
         if (auto c = color(*it, "color", w)) g.color = *c;
         if (auto a = number(*it, "alpha", w)) g.alpha = std::clamp(*a, 0.0, 1.0);
-        if (auto b = number(*it, "blur", w)) g.blurX = g.blurY = std::max(0.0, *b);
-        if (auto b = number(*it, "blurX", w)) g.blurX = std::max(0.0, *b);
-        if (auto b = number(*it, "blurY", w)) g.blurY = std::max(0.0, *b);
-        if (auto s = number(*it, "strength", w)) g.strength = std::max(0.0, *s);
-        if (auto q = number(*it, "quality", w)) g.quality = std::clamp(static_cast<int>(*q), 1, 3);
+        auto bounded = [&](const char* key) {
+            auto v = number(*it, key, w);
+            if (v && !within(*v, MAX_BLUR, inQuotes(key), w)) v.reset();
+            return v;
+        };
+        if (auto b = bounded("blur")) g.blurX = g.blurY = std::max(0.0, *b);
+        if (auto b = bounded("blurX")) g.blurX = std::max(0.0, *b);
+        if (auto b = bounded("blurY")) g.blurY = std::max(0.0, *b);
+        if (auto s = bounded("strength")) g.strength = std::max(0.0, *s);
+        if (auto q = number(*it, "quality", w)) g.quality = static_cast<int>(std::clamp(*q, 1.0, 3.0));
         if (auto i = boolean(*it, "inner", w)) g.inner = *i;
         if (auto k = boolean(*it, "knockout", w)) g.knockout = *k;
         return FilterList{g};
@@ -340,9 +466,17 @@ struct SymbolLibrary::Loader {
 
     std::function<DisplayObjectPtr()> textMaker(const json& c, const std::string& where) {
         auto field = std::make_shared<TextField>();
-        if (auto t = text(c, "text", where)) field->setText(*t);
-        field->setBoxSize(number(c, "width", where).value_or(100), number(c, "height", where).value_or(100));
-        if (auto s = number(c, "size", where)) field->setSize(*s);
+        if (auto t = text(c, "text", where))
+            if (within(static_cast<double>(characters(*t)), MAX_TEXT_LENGTH, "the text's length", where))
+                field->setText(*t);
+        auto bounded = [&](const char* key, double limit) {
+            auto v = number(c, key, where);
+            if (v && !within(*v, limit, inQuotes(key), where)) v.reset();
+            return v;
+        };
+        const auto width = bounded("width", MAX_TEXT_BOX), height = bounded("height", MAX_TEXT_BOX);
+        field->setBoxSize(width.value_or(100), height.value_or(100));
+        if (auto s = bounded("size", MAX_TEXT_SIZE)) field->setSize(*s);
         if (auto b = boolean(c, "bold", where)) field->setBold(*b);
         if (auto col = color(c, "textColor", where)) field->setTextColor(*col);
         if (auto a = text(c, "align", where)) {
@@ -454,10 +588,13 @@ struct SymbolLibrary::Loader {
             const json& f = c["frames"];
             std::vector<double> v;
             if (f.is_number_integer()) {
-                p.first = p.last = f.get<int>();
+                if (within(f.get<double>(), MAX_FRAMES, "\"frames\"", where)) p.first = p.last = f.get<int>();
             } else if (numbers(f, 2, 2, "frames", where, v)) {
-                p.first = static_cast<int>(v[0]);
-                p.last = static_cast<int>(v[1]);
+                if (within(v[0], MAX_FRAMES, "\"frames\"", where) &&
+                    within(v[1], MAX_FRAMES, "\"frames\"", where)) {
+                    p.first = static_cast<int>(v[0]);
+                    p.last = static_cast<int>(v[1]);
+                }
             }
             if (p.first < 1 || (p.last != 0 && p.last < p.first)) {
                 problem(where, "\"frames\" must be a frame number or [first, last] with 1 <= first <= last");
@@ -487,6 +624,7 @@ struct SymbolLibrary::Loader {
                         problem(kw, "a key needs its \"frame\"");
                         continue;
                     }
+                    if (!within(*frame, MAX_FRAMES, "a key's \"frame\"", kw)) continue;
                     PoseKey key = poseKey(k, kw);
                     key.frame = static_cast<int>(*frame);
                     if (key.frame <= p.first) {
@@ -554,11 +692,12 @@ struct SymbolLibrary::Loader {
                   {"frames", "labels", "children", "button", "stopped", "mouseEnabled", "mouseChildren",
                    "glow", "colorTransform", "mask"},
                   where);
+        leaveOut = false;
         int declared = 0;  // 0: as many as the children and labels use
         if (auto frames = number(s, "frames", where)) {
             if (*frames < 1)
                 problem(where, "\"frames\" must be at least 1");
-            else
+            else if (within(*frames, MAX_FRAMES, "\"frames\"", where))
                 declared = static_cast<int>(*frames);
         }
         int used = 1;
@@ -569,12 +708,15 @@ struct SymbolLibrary::Loader {
             } else {
                 for (auto it = labels.begin(); it != labels.end(); ++it) {
                     std::vector<int> at;
+                    const std::string what = "label " + inQuotes(it.key()) + "'s frame";
                     if (it->is_number_integer()) {
-                        at.push_back(it->get<int>());
+                        if (within(it->get<double>(), MAX_FRAMES, what, where)) at.push_back(it->get<int>());
                     } else if (it->is_array()) {
                         for (const auto& f : *it)
-                            if (f.is_number_integer()) at.push_back(f.get<int>());
+                            if (f.is_number_integer() && within(f.get<double>(), MAX_FRAMES, what, where))
+                                at.push_back(f.get<int>());
                     }
+                    if (leaveOut) continue;
                     if (at.empty() || std::any_of(at.begin(), at.end(), [](int f) { return f < 1; })) {
                         problem(where,
                                 "label " + inQuotes(it.key()) + " needs a frame number (or a list of them)");
@@ -593,11 +735,13 @@ struct SymbolLibrary::Loader {
         if (s.contains("children")) {
             if (!s["children"].is_array()) {
                 problem(where, "\"children\" must be a list");
-            } else {
+            } else if (within(static_cast<double>(s["children"].size()), MAX_CHILDREN,
+                              "the number of children", where)) {
                 int n = 0;
                 for (const auto& c : s["children"]) child(c, *sym, pending, ++n);
             }
         }
+        if (leaveOut) return nullptr;
         for (const auto& p : pending) {
             used = std::max(used, std::max(p.first, p.last));
             for (const auto& k : p.keys) used = std::max(used, k.frame);
@@ -605,6 +749,11 @@ struct SymbolLibrary::Loader {
         int total = declared ? declared : used;
         if (used > total)
             problem(where, "uses frame " + std::to_string(used) + " but has only " + std::to_string(total));
+        double poseCount = 0;
+        for (const auto& p : pending)
+            poseCount += (p.last == 0 ? total : std::min(p.last, total)) - std::min(p.first, total) + 1;
+        if (!within(poseCount, MAX_POSES, "the number of poses (a frame of a child each)", where))
+            return nullptr;
         timeline->totalFrames = total;
         for (auto& l : timeline->labels) l.frame = std::min(l.frame, total);
         for (auto& p : pending) {
@@ -626,6 +775,7 @@ struct SymbolLibrary::Loader {
         sym->stopped = boolean(s, "stopped", where).value_or(false);
         sym->settings = settings(s, where);
         if (auto m = text(s, "mask", where)) sym->maskName = *m;
+        if (leaveOut) return nullptr;
         sym->timeline = timeline;
         return sym;
     }
@@ -653,6 +803,49 @@ struct SymbolLibrary::Loader {
                     "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")");
             return;
         }
+        document(doc, nullptr);
+    }
+
+    // Only outlines the file now, noting each symbol as in it; its symbols are built when one of
+    // them is first needed. A text that is not valid JSON is read whole at once, so that it is
+    // reported now.
+    void outline(std::string textOfFile) {
+        Outline o;
+        json::sax_parse(textOfFile, &o);
+        if (o.failed) {
+            file(textOfFile);
+            return;
+        }
+        for (const auto& k : o.twice)
+            problem("", "key " + inQuotes(k) + " appears twice in one object; the last one counts");
+        auto later = std::make_shared<File>();
+        later->source = source;
+        later->text = std::move(textOfFile);
+        document(o.doc, later);
+    }
+
+    // Builds the symbols of a file that was outlined, in place of their notes.
+    void readOutlined(std::shared_ptr<File> f) {  // a copy: the notes that hold it go here
+        const json doc = json::parse(f->text);    // valid: the outline found it so
+        f->text.clear();
+        f->text.shrink_to_fit();
+        const json& symbols = doc.at("symbols");
+        for (auto it = symbols.begin(); it != symbols.end(); ++it) {
+            if (!it->is_object()) continue;  // said when outlined
+            auto sym = symbol(it.key(), *it);
+            auto entry = lib.symbols_.find(it.key());
+            // One defined earlier in another file counts instead (said when outlined).
+            if (entry == lib.symbols_.end() || entry->second->file != f) continue;
+            if (sym)
+                entry->second = sym;
+            else
+                lib.symbols_.erase(entry);
+        }
+    }
+
+    // A file's whole document, or with `later` its outline: the frame rate and the symbols. From
+    // an outline each symbol is only noted as in that file.
+    void document(const json& doc, const std::shared_ptr<File>& later) {
         if (!doc.is_object()) {
             problem("", "a library file holds one object with \"symbols\"");
             return;
@@ -661,6 +854,9 @@ struct SymbolLibrary::Loader {
         if (auto fps = number(doc, "frameRate", "")) {
             if (*fps <= 0) {
                 problem("", "\"frameRate\" must be above 0");
+            } else if (*fps > MAX_FRAME_RATE) {
+                problem("", "\"frameRate\" " + numberText(*fps) + " is beyond the limit of " +
+                                numberText(MAX_FRAME_RATE) + "; " + numberText(lib.frameRate_) + " stays");
             } else if (!lib.frameRateSource_.empty() && *fps != lib.frameRate_) {
                 problem("", "\"frameRate\" " + json(*fps).dump() + " differs from " +
                                 json(lib.frameRate_).dump() + " in " + lib.frameRateSource_ +
@@ -677,7 +873,17 @@ struct SymbolLibrary::Loader {
             return;
         }
         for (auto it = symbols.begin(); it != symbols.end(); ++it) {
-            auto sym = symbol(it.key(), *it);
+            std::shared_ptr<Symbol> sym;
+            if (!later) {
+                sym = symbol(it.key(), *it);
+            } else if (!it->is_object()) {
+                problem("symbol " + inQuotes(it.key()), "a symbol must be an object");
+            } else {
+                sym = std::make_shared<Symbol>();
+                sym->name = it.key();
+                sym->source = source;
+                sym->file = later;
+            }
             if (!sym) continue;
             auto existing = lib.symbols_.find(it.key());
             if (existing != lib.symbols_.end()) {
@@ -717,7 +923,24 @@ bool SymbolLibrary::loadFile(const std::string& path) {
     return loadText(file.bytes, path);
 }
 
-bool SymbolLibrary::loadFolder(const std::string& folder) {
+bool SymbolLibrary::outlineFile(const std::string& path) {
+    FileContents file = FileReader::read(path, FileKind::Library);
+    if (!file.ok()) {
+        report(path + ": cannot be read: it " + file.error);
+        return false;
+    }
+    Loader loader{*this, path};
+    loader.outline(std::move(file.bytes));
+    return loader.ok;
+}
+
+void SymbolLibrary::readOutlined(std::shared_ptr<File> file) {
+    Loader loader{*this, file->source};
+    loader.readOutlined(file);
+    checkReferences();
+}
+
+bool SymbolLibrary::loadFolder(const std::string& folder, Reading reading) {
     folder_ = folder;
     std::error_code ec;
     std::vector<std::string> files, notFiles;
@@ -734,7 +957,9 @@ bool SymbolLibrary::loadFolder(const std::string& folder) {
     std::sort(notFiles.begin(), notFiles.end());
     bool ok = notFiles.empty();
     for (const auto& f : notFiles) report(f + ": not a file, so its symbols are missing");
-    for (const auto& f : files) ok = loadFile(f) && ok;
+    for (const auto& f : files) ok = (reading == Reading::Now ? loadFile(f) : outlineFile(f)) && ok;
+    // An outlined file's references are looked at when it is read.
+    if (reading == Reading::WhenNeeded) return ok;
     return checkReferences() && ok;
 }
 
@@ -765,6 +990,11 @@ std::vector<std::string> SymbolLibrary::symbolNames() const {
 
 TimelinePtr SymbolLibrary::timeline(const std::string& name) const {
     auto it = symbols_.find(name);
+    if (it != symbols_.end() && it->second->file) {
+        // Reading a file that was only outlined changes what the library holds, not what it is.
+        const_cast<SymbolLibrary*>(this)->readOutlined(it->second->file);
+        it = symbols_.find(name);
+    }
     return it == symbols_.end() ? nullptr : it->second->timeline;
 }
 
@@ -777,6 +1007,10 @@ void SymbolLibrary::bindClass(const std::string& symbolName, ClipFactory factory
 
 ClipPtr SymbolLibrary::create(const std::string& name) {
     auto it = symbols_.find(name);
+    if (it != symbols_.end() && it->second->file) {
+        readOutlined(it->second->file);
+        it = symbols_.find(name);
+    }
     if (it == symbols_.end()) {
         DebugOutput::reportOnce("symbol:" + name,
                                 "no symbol " + inQuotes(name) + " in the library; an empty clip stands in");

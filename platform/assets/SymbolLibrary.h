@@ -12,8 +12,8 @@ namespace platform {
 // The art library: symbols loaded from JSON asset files (the format is described in
 // assets/README.md), each made into a fresh clip by name.
 //
-// - Files are loaded whole; several files merge into one library. A symbol name defined twice is
-//   reported and the first definition counts.
+// - Files are loaded whole, at once or when first needed; several files merge into one library. A
+//   symbol name defined twice is reported and the first definition counts.
 // - A file that cannot be read or parsed, and every part of it that does not fit the format, is
 //   reported with the file and the place; the rest still loads.
 // - create() of a name the library does not hold reports the name once and gives an empty clip.
@@ -26,8 +26,14 @@ class SymbolLibrary : public std::enable_shared_from_this<SymbolLibrary> {
     static std::shared_ptr<SymbolLibrary> make();
     ~SymbolLibrary();
 
+    // How a folder's files are read: whole at once, or (for a quick start) only outlined now for
+    // their symbols' names and read whole when one of their symbols is first made. Outlined, a file
+    // that is not valid JSON is still reported at once; what its symbols' own definitions get
+    // wrong, only when it is read.
+    enum class Reading { Now, WhenNeeded };
+
     // Loads every *.json file of the folder, in name order. False when anything was reported.
-    bool loadFolder(const std::string& folder);
+    bool loadFolder(const std::string& folder, Reading reading = Reading::Now);
     bool loadFile(const std::string& path);
     // Loads one file's text; sourceName stands for the file in reports.
     bool loadText(const std::string& json, const std::string& sourceName);
@@ -58,10 +64,13 @@ class SymbolLibrary : public std::enable_shared_from_this<SymbolLibrary> {
 
     struct Symbol;
     struct Loader;
+    struct File;
 
   private:
     SymbolLibrary();
     void report(const std::string& line);
+    bool outlineFile(const std::string& path);
+    void readOutlined(std::shared_ptr<File> file);
 
     std::string folder_;
     double frameRate_ = 30;

@@ -13,4 +13,12 @@ bool Bitmap::ownHitLocal(const Point& p) const {
     return data_ && data_->rect().contains(p.x, p.y);
 }
 
+bool Bitmap::ownHitBox(Box& box) const {
+    // A disposed bitmap measures 0 x 0 from then on: the box only grows too large, never too small.
+    if (!data_) return false;
+    box.add({0, 0});
+    box.add({double(data_->width()), double(data_->height())});
+    return true;
+}
+
 }  // namespace platform

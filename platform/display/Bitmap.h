@@ -15,13 +15,17 @@ class Bitmap : public DisplayObject {
     ~Bitmap() override;
 
     const BitmapDataPtr& bitmapData() const { return data_; }
-    void setBitmapData(BitmapDataPtr data) { data_ = std::move(data); }
+    void setBitmapData(BitmapDataPtr data) {
+        data_ = std::move(data);
+        drawingChanged();
+    }
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool s) { smoothing_ = s; }
 
     bool isInteractive() const override { return false; }
     Rectangle ownBoundsUnder(const Matrix& m) const override;
     bool ownHitLocal(const Point& local) const override;
+    bool ownHitBox(Box& box) const override;
 
   private:
     BitmapDataPtr data_;

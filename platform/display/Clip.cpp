@@ -40,6 +40,7 @@ void applyPose(DisplayObject& o, const ChildPose& p, const ChildPose* last) {
 }  // namespace
 
 Clip::Clip(TimelinePtr timeline) : timeline_(timeline ? std::move(timeline) : emptyTimeline()) {
+    isClip_ = true;
     slots_.resize(timeline_->children.size());
     buildFrame(1);
     pendingFrame_ = 1;
@@ -222,7 +223,8 @@ void Clip::advanceTimelines(Container& root) {
     // Collected first: the frames built below add and remove clips.
     std::vector<std::weak_ptr<DisplayObject>> playing;
     auto consider = [&](DisplayObject& d) {
-        auto* c = dynamic_cast<Clip*>(&d);
+        // Every object of the stage, every frame: a flag is much cheaper to ask than a cast.
+        auto* c = d.isClip_ ? static_cast<Clip*>(&d) : nullptr;
         if (c && c->playing_ && c->totalFrames() > 1) playing.push_back(c->weak_from_this());
     };
     consider(root);

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-Container::Container() = default;
+Container::Container() {
+    isContainer_ = true;
+}
 
 namespace {
 // Tearing down a very deep branch would recurse once per level. Below this depth the children of
@@ -19,17 +21,21 @@ std::vector<DisplayObjectPtr>* deferredChildren = nullptr;
 }  // namespace
 
 Container::~Container() {
+    if (!children_) return;
     // Children outlive us only if someone else holds them; they must not point back here.
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : *children_) c->parent_ = nullptr;
+    ++transformCount_;
+    if (children_.use_count() > 1) return;  // someone still going through them holds the list
+    ChildList& kids = *children_;
     if (deferredChildren && teardownDepth >= TEARDOWN_DEPTH) {
-        for (auto& c : children_) deferredChildren->push_back(std::move(c));
+        for (auto& c : kids) deferredChildren->push_back(std::move(c));
         return;
     }
     std::vector<DisplayObjectPtr> later;
     const bool outermost = deferredChildren == nullptr;
     if (outermost) deferredChildren = &later;
     ++teardownDepth;
-    children_.clear();
+    kids.clear();
     while (outermost && !later.empty()) {
         std::vector<DisplayObjectPtr> batch = std::move(later);
         later.clear();
@@ -39,18 +45,47 @@ Container::~Container() {
     if (outermost) deferredChildren = nullptr;
 }
 
+const Container::ChildList& Container::noChildren() {
+    static const ChildList none;
+    return none;
+}
+
+Container::ChildList& Container::editChildren() {
+    if (!children_) {
+        children_ = std::make_shared<ChildList>();
+    } else if (children_.use_count() > 1) {
+        children_ = std::make_shared<ChildList>(*children_);
+    }
+    return *children_;
+}
+
+void Container::childListChanged() {
+    ++transformCount_;  // the newcomer's (or the leaver's) way to the stage changed
+    extentChanged();
+}
+
+void Container::setHitArea(std::shared_ptr<DisplayObject> area) {
+    hitArea_ = std::move(area);
+    extentChanged();
+}
+
 Graphics& Container::graphics() {
-    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    if (!graphics_) {
+        graphics_ = std::make_unique<Graphics>();
+        graphics_->setOwner(this);
+    }
     return *graphics_;
 }
 
 void Container::dispatchToBranch(DisplayObject& node, const char* type) {
     Event e(type);
     node.dispatchEvent(e);
-    if (auto* c = dynamic_cast<Container*>(&node)) {
-        // Copy: listeners may change the child list while the event travels down.
-        std::vector<DisplayObjectPtr> kids = c->children_;
-        for (auto& k : kids)
+    if (node.isContainer_) {
+        auto* c = static_cast<Container*>(&node);
+        // Listeners may change the child list while the event travels down: this list stays as it is.
+        std::shared_ptr<const ChildList> kids = c->children_;
+        if (!kids) return;
+        for (auto& k : *kids)
             if (k->parent_ == c) dispatchToBranch(*k, type);
     }
 }
@@ -78,8 +113,10 @@ const DisplayObjectPtr& Container::addChildAt(const DisplayObjectPtr& child, int
     if (child->parent_) child->parent_->removeChild(child.get());
     if (child->parent_) return child;  // a listener put it somewhere else meanwhile
     index = std::clamp(index, 0, numChildren());
-    children_.insert(children_.begin() + index, child);
+    ChildList& kids = editChildren();
+    kids.insert(kids.begin() + index, child);
     child->parent_ = this;
+    childListChanged();
     onChildListChanged();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
@@ -98,41 +135,44 @@ DisplayObjectPtr Container::removeChild(DisplayObject* child) {
     child->dispatchEvent(removed);
     if (child->parent_ == this && stage()) dispatchToBranch(*child, Event::REMOVED_FROM_STAGE);
     if (child->parent_ != this) return keep;  // a listener already moved it
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const DisplayObjectPtr& c) { return c.get() == child; });
-    if (it != children_.end()) children_.erase(it);
+    ChildList& kids = editChildren();
+    auto it =
+        std::find_if(kids.begin(), kids.end(), [&](const DisplayObjectPtr& c) { return c.get() == child; });
+    if (it != kids.end()) kids.erase(it);
     child->parent_ = nullptr;
+    childListChanged();
     onChildListChanged();
     return keep;
 }
 
 DisplayObjectPtr Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
-    return removeChild(children_[index].get());
+    return removeChild(children()[index].get());
 }
 
 void Container::removeChildren() {
-    while (!children_.empty()) {
-        auto before = children_.size();
-        removeChild(children_.back().get());
-        if (children_.size() == before) break;  // a listener keeps re-adding it
+    while (numChildren() > 0) {
+        auto before = numChildren();
+        removeChild(children().back().get());
+        if (numChildren() == before) break;  // a listener keeps re-adding it
     }
 }
 
 DisplayObjectPtr Container::getChildAt(int index) const {
     if (index < 0 || index >= numChildren()) return nullptr;
-    return children_[index];
+    return children()[index];
 }
 
 DisplayObjectPtr Container::getChildByName(const std::string& name) const {
-    for (auto& c : children_)
+    for (auto& c : children())
         if (c->name() == name) return c;
     return nullptr;
 }
 
 int Container::getChildIndex(const DisplayObject* child) const {
+    const ChildList& kids = children();
     for (int i = 0; i < numChildren(); ++i)
-        if (children_[i].get() == child) return i;
+        if (kids[i].get() == child) return i;
     return -1;
 }
 
@@ -141,9 +181,10 @@ bool Container::setChildIndex(const DisplayObject* child, int index) {
     if (from < 0) return false;
     index = std::clamp(index, 0, numChildren() - 1);
     if (from == index) return true;
-    DisplayObjectPtr c = children_[from];
-    children_.erase(children_.begin() + from);
-    children_.insert(children_.begin() + index, c);
+    ChildList& kids = editChildren();
+    DisplayObjectPtr c = kids[from];
+    kids.erase(kids.begin() + from);
+    kids.insert(kids.begin() + index, c);
     onChildListChanged();
     return true;
 }
@@ -151,7 +192,8 @@ bool Container::setChildIndex(const DisplayObject* child, int index) {
 void Container::swapChildren(const DisplayObject* a, const DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return;
-    std::swap(children_[ia], children_[ib]);
+    ChildList& kids = editChildren();
+    std::swap(kids[ia], kids[ib]);
     onChildListChanged();
 }
 
@@ -169,20 +211,35 @@ bool Container::ownHitLocal(const Point& local) const {
     return graphics_ && graphics_->hitTest(local);
 }
 
+bool Container::ownHitBox(Box& box) const {
+    return graphics_ && graphics_->hitBox(box);
+}
+
 Rectangle Container::boundsUnder(const Matrix& m) const {
     Rectangle r = ownBoundsUnder(m);
-    for (auto& c : children_) {
+    for (auto& c : children()) {
         if (!c->visible() || c->isMask()) continue;
         r = r.unite(c->boundsUnder(c->matrix().then(m)));
     }
     return r;
 }
 
+void Container::buildExtent(Extent& e) const {
+    DisplayObject::buildExtent(e);
+    if (hitArea_) e.unbounded = true;  // it may lie anywhere
+    for (const auto& child : children()) {
+        child->boxInParentBounded_ = false;
+        if (child->visible() && !child->isMask()) addChildExtent(e, *child);
+    }
+}
+
 bool Container::hitShapeLocal(const Point& local) const {
+    if (!extent().mayHold(local, 0)) return false;
     if (ownHitLocal(local)) return true;
-    for (auto& c : children_) {
+    for (auto& c : children()) {
         if (!c->visible() || c->isMask()) continue;
-        Point inChild = c->matrix().inverted().apply(local);
+        if (c->boxInParentBounded_ && !c->boxInParent_.mayHold(local, 0)) continue;
+        Point inChild = c->inverseMatrix().apply(local);
         if (c->mask() && !c->mask()->hitShapeLocal(c->mask()->globalToLocal(localToGlobal(local)))) continue;
         if (c->hitShapeLocal(inChild)) return true;
     }
@@ -195,28 +252,43 @@ DisplayObject* Container::pick(const Point& global) {
     if (hitArea_) {
         if (mouseEnabled() && hitArea_->hitShapeLocal(hitArea_->globalToLocal(global))) return this;
     }
+    const Point local = globalToLocal(global);
     if (!mouseChildren_) {
         // Everything drawn inside counts as this container.
-        return mouseEnabled() && hitShapeLocal(globalToLocal(global)) ? this : nullptr;
+        return mouseEnabled() && hitShapeLocal(local) ? this : nullptr;
     }
+    // A child whose box misses the point holds nothing under it. Each child works out its own point
+    // from the stage's, so the boxes are trusted only where rounding cannot tell the two apart.
+    const bool byBox = concatenatedMatrixIsRegular();
+    double slack = 0;
+    if (byBox) {
+        extent();
+        slack = pickSlack(global, local);
+    }
+    const ChildList& kids = children();
     for (int i = numChildren() - 1; i >= 0; --i) {
-        DisplayObject* c = children_[i].get();
+        DisplayObject* c = kids[static_cast<std::size_t>(i)].get();
         if (c == hitArea_.get()) continue;
+        if (byBox && c->boxInParentBounded_ && c->visible() && !c->isMask() &&
+            !c->boxInParent_.mayHold(local, slack))
+            continue;
         DisplayObject* r = c->pick(global);
         if (!r) continue;
         if (r->isInteractive()) return r;
         // A shape or bitmap child: the hit is a hit on this container, or passes through it.
         if (mouseEnabled()) return this;
     }
-    if (mouseEnabled() && ownHitLocal(globalToLocal(global))) return this;
+    if (mouseEnabled() && ownHitLocal(local)) return this;
     return nullptr;
 }
 
 void Container::forEachDescendant(const std::function<void(DisplayObject&)>& fn) {
-    std::vector<DisplayObjectPtr> kids = children_;
-    for (auto& k : kids) {
+    // fn may change the child list; this level goes on through the list as it was.
+    std::shared_ptr<const ChildList> kids = children_;
+    if (!kids) return;
+    for (auto& k : *kids) {
         fn(*k);
-        if (auto* c = dynamic_cast<Container*>(k.get())) c->forEachDescendant(fn);
+        if (k->isContainer_) static_cast<Container*>(k.get())->forEachDescendant(fn);
     }
 }
 

@@ -33,7 +33,7 @@ class Container : public DisplayObject {
     DisplayObjectPtr removeChildAt(int index);
     void removeChildren();
 
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    int numChildren() const { return children_ ? static_cast<int>(children_->size()) : 0; }
     DisplayObjectPtr getChildAt(int index) const;
     // The first child with this instance name, in child order.
     DisplayObjectPtr getChildByName(const std::string& name) const;
@@ -47,7 +47,7 @@ class Container : public DisplayObject {
     void swapChildren(const DisplayObject* a, const DisplayObject* b);
     // True for this object and for every descendant.
     bool contains(const DisplayObject* other) const;
-    const std::vector<DisplayObjectPtr>& children() const { return children_; }
+    const std::vector<DisplayObjectPtr>& children() const { return children_ ? *children_ : noChildren(); }
 
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
@@ -57,25 +57,35 @@ class Container : public DisplayObject {
     const Graphics* graphicsIfAny() const { return graphics_.get(); }
 
     // A separate shape that takes the pointer for this container (it need not be drawn).
-    void setHitArea(std::shared_ptr<DisplayObject> area) { hitArea_ = std::move(area); }
+    void setHitArea(std::shared_ptr<DisplayObject> area);
     const std::shared_ptr<DisplayObject>& hitArea() const { return hitArea_; }
 
     Rectangle boundsUnder(const Matrix& m) const override;
     bool hitShapeLocal(const Point& local) const override;
     Rectangle ownBoundsUnder(const Matrix& m) const override;
     bool ownHitLocal(const Point& local) const override;
+    bool ownHitBox(Box& box) const override;
     DisplayObject* pick(const Point& global) override;
 
-    // Depth-first, parents before children.
+    // Depth-first, parents before children. Each level goes through its children as they stood
+    // when it started; children that fn adds are not visited, children that it removes still are.
     void forEachDescendant(const std::function<void(DisplayObject&)>& fn);
 
   protected:
     // Called by timeline clips when a frame brings or takes away children.
     virtual void onChildListChanged() {}
+    void buildExtent(Extent& e) const override;
 
   private:
+    using ChildList = std::vector<DisplayObjectPtr>;
+    static const ChildList& noChildren();
+    // The list for a change: whoever goes through the children holds on to the list it started
+    // with (see forEachDescendant), and a change made meanwhile works on a copy.
+    ChildList& editChildren();
+    // Something joined or left this container.
+    void childListChanged();
     void dispatchToBranch(DisplayObject& node, const char* type);
-    std::vector<DisplayObjectPtr> children_;
+    std::shared_ptr<ChildList> children_;
     std::unique_ptr<Graphics> graphics_;
     std::shared_ptr<DisplayObject> hitArea_;
     bool mouseChildren_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,13 +27,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // --- transform in the parent ---
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
-    void setPosition(double px, double py) { x_ = px, y_ = py; }
+    void setX(double v) { x_ = v, transformChanged(); }
+    void setY(double v) { y_ = v, transformChanged(); }
+    void setPosition(double px, double py) { x_ = px, y_ = py, transformChanged(); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    virtual void setScaleX(double v) { scaleX_ = v; }
-    virtual void setScaleY(double v) { scaleY_ = v; }
+    virtual void setScaleX(double v) { scaleX_ = v, transformChanged(); }
+    virtual void setScaleY(double v) { scaleY_ = v, transformChanged(); }
     void setScale(double s) { setScaleX(s), setScaleY(s); }
     // Degrees, kept in (-180, 180]: setting 360 reads back as 0.
     double rotation() const { return rotation_; }
@@ -40,7 +41,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     double alpha() const { return alpha_; }
     void setAlpha(double v) { alpha_ = v; }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
 
@@ -51,7 +52,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     virtual void setWidth(double w);
     virtual void setHeight(double h);
 
-    Matrix matrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
+    Matrix matrix() const {
+        if (!matrixValid_) updateMatrix();
+        return matrix_;
+    }
     void setMatrix(const Matrix& m);
 
     const ColorTransform& colorTransform() const { return colorTransform_; }
@@ -114,6 +118,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // Own drawn content only (not children), for measurement and hit tests. Leaves override.
     virtual Rectangle ownBoundsUnder(const Matrix&) const { return {}; }
     virtual bool ownHitLocal(const Point&) const { return false; }
+    // A box in local coordinates outside which ownHitLocal is never true; false when nothing can be
+    // hit. Whoever overrides ownHitLocal overrides this too: picks skip what lies outside the box.
+    virtual bool ownHitBox(Box&) const { return false; }
 
     // The deepest pointer target under a global point, or null. `this` must be visible.
     virtual DisplayObject* pick(const Point& global);
@@ -121,12 +128,56 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // --- events ---
     EventDispatcher* eventParent() const override;
 
+    // --- changes ---
+    // Every change of what an object shows comes through one of these two, so that whatever is
+    // kept about it (the cached matrices, the boxes that picks skip by) is dropped in one place.
+    // The object moved, turned or was scaled in its parent.
+    void transformChanged();
+    // What the object itself draws changed: its drawing, its bitmap, its box.
+    void drawingChanged();
+
   protected:
     std::shared_ptr<const void> retainForDispatch() const override;
     bool maskAllows(const Point& global) const;
+    // The inverse of matrix(), kept like it.
+    Matrix inverseMatrix() const;
+
+    // What a pick or a shape hit test can hit in this branch, in local coordinates: this object's
+    // own content and that of its visible children, a little larger than drawn so that rounding
+    // never skips a hit. Unbounded when something could be hit anywhere (a hit area, a transform
+    // that is about to collapse) or the transforms are too lopsided to trust the box.
+    struct Extent {
+        Box box;
+        bool unbounded = false;
+        // The size of the numbers involved, for the margin of the box.
+        double reach = 0;
+        // The least and the largest scale from this object's space down to any object inside,
+        // and the most that one way down stretches one axis against the other.
+        double minScale = 1, maxScale = 1, skew = 1;
+        bool mayHold(const Point& p, double slack) const { return unbounded || box.mayHold(p, slack); }
+    };
+    const Extent& extent() const;
+    // Adds this object's own content and, in containers, that of the children.
+    virtual void buildExtent(Extent& e) const;
+    // Adds a child's extent to its parent's and keeps the child's box in the parent.
+    static void addChildExtent(Extent& e, const DisplayObject& child);
+    // How far outside a child's box a pick must still look at it: a point that each object works
+    // out from the stage's point may differ from the one worked out through the parent by rounding.
+    double pickSlack(const Point& global, const Point& local) const;
+    // A pick may skip the children whose box misses the point when this holds: the transform
+    // to the stage is regular enough that rounding cannot move a point across a box's margin.
+    bool concatenatedMatrixIsRegular() const;
 
   private:
     friend class Container;
+    friend class Stage;
+    friend class Clip;
+    void updateMatrix() const;
+    void updateConcatenated() const;
+    // The parent's extent no longer holds (this object came, went, showed, hid or moved).
+    void parentExtentChanged();
+    void extentChanged();
+
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
@@ -138,6 +189,23 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskedObject_ = nullptr;
     Container* parent_ = nullptr;
+    bool isStage_ = false;
+    bool isContainer_ = false;
+    bool isClip_ = false;
+
+    // Caches. The matrix is dropped by this object's own changes; the concatenated ones by any
+    // change of a transform or of the tree anywhere (one counter for all).
+    mutable Matrix matrix_, inverse_, concatenated_, concatenatedInverse_;
+    mutable bool matrixValid_ = false, inverseValid_ = false;
+    mutable bool concatenatedRegular_ = false;
+    mutable std::uint64_t concatenatedAt_ = 0, concatenatedInverseAt_ = 0;
+    static std::uint64_t transformCount_;
+    mutable Extent extent_;
+    mutable bool extentValid_ = false;
+    // The box of extent() in the parent's coordinates, as the parent last worked it out (only
+    // while the parent's extent is valid and this object counts in it).
+    mutable Box boxInParent_;
+    mutable bool boxInParentBounded_ = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/display/FontCheck.h"
 #include "platform/host/DebugOutput.h"
 #include "platform/host/FileReader.h"
 
@@ -18,23 +19,8 @@ std::string& fontFolder() {
     return f;
 }
 
-// Rough metrics of a sans face, used only when the font file is missing.
+// Rough metrics of a sans face, used only when the font file is missing or damaged.
 constexpr double FALLBACK_ASCENT = 0.93, FALLBACK_DESCENT = 0.24, FALLBACK_ADVANCE = 0.6;
-
-// stb_truetype trusts the file's offsets: a font cut short or damaged in its table directory would
-// be read past its end. Only a file whose every table lies inside it is handed over.
-bool tablesInside(const std::vector<unsigned char>& d) {
-    auto u16 = [&d](std::size_t at) { return std::size_t(d[at]) << 8 | d[at + 1]; };
-    auto u32 = [&u16](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
-    if (d.size() < 12) return false;
-    const std::size_t tables = u16(4);
-    if (tables == 0 || 12 + tables * 16 > d.size()) return false;
-    for (std::size_t i = 0; i < tables; ++i) {
-        const std::size_t offset = u32(12 + i * 16 + 8), length = u32(12 + i * 16 + 12);
-        if (offset > d.size() || length > d.size() - offset) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -48,10 +34,12 @@ struct Font::Impl {
     mutable std::unordered_map<char32_t, double> advances;  // em units
     mutable std::unordered_map<char32_t, std::vector<std::vector<Point>>> outlines;
 
+    // A code point beyond Unicode, or a glyph number the face does not have, is the missing glyph.
     int glyph(char32_t cp) const {
         auto it = glyphs.find(cp);
         if (it != glyphs.end()) return it->second;
-        int g = ok ? stbtt_FindGlyphIndex(&info, static_cast<int>(cp)) : 0;
+        int g = ok && cp <= 0x10FFFF ? stbtt_FindGlyphIndex(&info, static_cast<int>(cp)) : 0;
+        if (g < 0 || g >= info.numGlyphs) g = 0;
         glyphs.emplace(cp, g);
         return g;
     }
@@ -60,12 +48,16 @@ struct Font::Impl {
 Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()) {
     const FileContents file = FileReader::read(path, FileKind::Font);
     impl_->data.assign(file.bytes.begin(), file.bytes.end());
-    if (tablesInside(impl_->data) && stbtt_InitFont(&impl_->info, impl_->data.data(), 0)) {
+    // Nothing reaches stb_truetype that it could read out of bounds.
+    std::string why =
+        file.ok() ? FontCheck::problem(impl_->data.data(), impl_->data.size()) : "it " + file.error;
+    if (why.empty() && !stbtt_InitFont(&impl_->info, impl_->data.data(), 0))
+        why = "it cannot be read as a face";
+    if (why.empty()) {
         impl_->ok = true;
         stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
         impl_->unitsPerEm = 1.0 / stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f);
     } else {
-        const std::string why = file.ok() ? "it is damaged" : "it " + file.error;
         DebugOutput::reportOnce("font:" + path,
                                 "font file unusable: " + path + ": " + why + " (text is measured roughly)");
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -60,6 +61,35 @@ struct Rectangle {
     }
 };
 
+// An axis-aligned box by its edges, for tests that must not round: it holds the points with
+// l <= x <= r and t <= y <= b. A new box is empty; add() and unite() grow it.
+struct Box {
+    double l = std::numeric_limits<double>::infinity();
+    double t = std::numeric_limits<double>::infinity();
+    double r = -std::numeric_limits<double>::infinity();
+    double b = -std::numeric_limits<double>::infinity();
+
+    bool isEmpty() const { return !(l <= r && t <= b); }
+    void add(const Point& p) {
+        l = std::min(l, p.x), r = std::max(r, p.x);
+        t = std::min(t, p.y), b = std::max(b, p.y);
+    }
+    void unite(const Box& o) {
+        l = std::min(l, o.l), r = std::max(r, o.r);
+        t = std::min(t, o.t), b = std::max(b, o.b);
+    }
+    void inflate(double d) { l -= d, t -= d, r += d, b += d; }
+    // False only for a point that lies more than slack outside (never for one with a NaN in it).
+    bool mayHold(const Point& p, double slack) const {
+        return !(p.x < l - slack || p.x > r + slack || p.y < t - slack || p.y > b + slack);
+    }
+    // The largest magnitude of an edge (0 for an empty box).
+    double reach() const {
+        return isEmpty() ? 0
+                         : std::max(std::max(std::abs(l), std::abs(r)), std::max(std::abs(t), std::abs(b)));
+    }
+};
+
 // 2D affine transform. Maps (x, y) to (a*x + c*y + tx, b*x + d*y + ty).
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -71,6 +101,11 @@ struct Matrix {
     static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     static Matrix rotationDegrees(double deg) {
+        if (deg == 0) {
+            // What the sine and cosine of a zero angle give, sign of the zero included.
+            double z = std::signbit(deg) ? -0.0 : 0.0;
+            return {1, z, -z, 1, 0, 0};
+        }
         double r = deg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
@@ -110,6 +145,16 @@ struct Matrix {
             bb = std::max(bb, q.y);
         }
         return {l, t, rr - l, bb - t};
+    }
+    // Bounding box of a box after this transform.
+    Box transformBox(const Box& r) const {
+        Box out;
+        if (r.isEmpty()) return out;
+        out.add(apply({r.l, r.t}));
+        out.add(apply({r.r, r.t}));
+        out.add(apply({r.l, r.b}));
+        out.add(apply({r.r, r.b}));
+        return out;
     }
     bool operator==(const Matrix& o) const {
         return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;

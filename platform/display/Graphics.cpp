@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/DisplayObject.h"
+
 namespace platform {
 namespace {
 
@@ -42,7 +44,44 @@ bool insideContours(const std::vector<std::vector<Point>>& contours, const Point
     return nonZero ? winding != 0 : (crossings & 1) != 0;
 }
 
+// Rounding may put a fill's crossing a few units in the last place beyond its edge points; this
+// is far more than that.
+double roundingMargin(const Box& b) {
+    return 1e-9 * (1 + b.reach());
+}
+
 }  // namespace
+
+Graphics::Graphics(const Graphics& o)
+    : cursor_(o.cursor_),
+      contourStart_(o.contourStart_),
+      fill_(o.fill_),
+      stroke_(o.stroke_),
+      nonZero_(o.nonZero_),
+      open_(o.open_),
+      paths_(o.paths_),
+      dirty_(o.dirty_),
+      version_(o.version_) {}
+
+Graphics& Graphics::operator=(const Graphics& o) {
+    if (this == &o) return *this;
+    cursor_ = o.cursor_;
+    contourStart_ = o.contourStart_;
+    fill_ = o.fill_;
+    stroke_ = o.stroke_;
+    nonZero_ = o.nonZero_;
+    open_ = o.open_;
+    paths_ = o.paths_;
+    dirty_ = o.dirty_;
+    version_ = o.version_;
+    if (owner_) owner_->drawingChanged();
+    return *this;
+}
+
+void Graphics::changed() {
+    version_.bump();
+    if (owner_) owner_->drawingChanged();
+}
 
 void Graphics::clear() {
     paths_.clear();
@@ -51,7 +90,7 @@ void Graphics::clear() {
     open_ = false;
     nonZero_ = false;
     cursor_ = contourStart_ = Point();
-    version_.bump();
+    changed();
 }
 
 void Graphics::startPath() {
@@ -66,7 +105,7 @@ void Graphics::startPath() {
 Graphics::Path& Graphics::current() {
     if (!open_) startPath();
     dirty_ = true;
-    version_.bump();
+    changed();
     return paths_.back();
 }
 
@@ -223,6 +262,19 @@ void Graphics::flatten(Path& path) const {
                 break;
         }
     }
+    path.fillBox = path.pointBox = Box();
+    bool finite = true;
+    for (const auto& contour : path.contours) {
+        for (const auto& pt : contour) {
+            finite = finite && std::isfinite(pt.x) && std::isfinite(pt.y);
+            path.pointBox.add(pt);
+            if (contour.size() >= 3) path.fillBox.add(pt);
+        }
+    }
+    if (!finite) {
+        const double inf = std::numeric_limits<double>::infinity();
+        path.fillBox = path.pointBox = Box{-inf, -inf, inf, inf};
+    }
 }
 
 const std::vector<Graphics::Path>& Graphics::paths() const {
@@ -265,10 +317,17 @@ Rectangle Graphics::boundsUnder(const Matrix& m) const {
 
 bool Graphics::hitTest(const Point& p) const {
     for (const auto& path : paths()) {
-        if (path.fill && insideContours(path.contours, p, path.nonZero)) return true;
+        // Only the edges that the point's row crosses count, and only to its right: above, below
+        // or right of the box, nothing counts; left of it, every edge counts, so each closed
+        // contour crosses an even number of times and winds zero times.
+        const Box& fb = path.fillBox;
+        const double fm = roundingMargin(fb);
+        const bool fillMisses = p.y < fb.t || p.y >= fb.b || p.x > fb.r + fm || p.x < fb.l - fm;
+        if (path.fill && !fillMisses && insideContours(path.contours, p, path.nonZero)) return true;
         if (path.stroke) {
             const double half = path.stroke->thickness / 2;
             const double half2 = half * half;
+            if (!path.pointBox.mayHold(p, half + roundingMargin(path.pointBox) * (1 + half))) continue;
             for (std::size_t ci = 0; ci < path.contours.size(); ++ci) {
                 const auto& c = path.contours[ci];
                 for (std::size_t i = 1; i < c.size(); ++i)
@@ -281,6 +340,26 @@ bool Graphics::hitTest(const Point& p) const {
         }
     }
     return false;
+}
+
+bool Graphics::hitBox(Box& box) const {
+    bool any = false;
+    for (const auto& path : paths()) {
+        if (path.fill && !path.fillBox.isEmpty()) {
+            Box b = path.fillBox;
+            b.inflate(roundingMargin(b));
+            box.unite(b);
+            any = true;
+        }
+        if (path.stroke && !path.pointBox.isEmpty()) {
+            Box b = path.pointBox;
+            const double half = path.stroke->thickness / 2;
+            b.inflate(half + roundingMargin(b) * (1 + half));
+            box.unite(b);
+            any = true;
+        }
+    }
+    return any;
 }
 
 }  // namespace platform

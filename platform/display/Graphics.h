@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class DisplayObject;
+
 // A vector drawing: filled and stroked paths, recorded in drawing order.
 //
 // beginFill / lineStyle / endFill start a new path with the current styles; drawing commands
@@ -41,9 +43,15 @@ public:
         // Flattened contours (curves split into line segments); each contour is closed for fills.
         std::vector<std::vector<Point>> contours;
         std::vector<bool> contourClosed;
+        // Around the points of the contours that can be filled (three points or more), and around
+        // all points. A point that is not finite makes both boxes cover everything.
+        Box fillBox, pointBox;
     };
 
     Graphics() = default;
+    // A copy belongs to nobody until it is given to an object.
+    Graphics(const Graphics& o);
+    Graphics& operator=(const Graphics& o);
 
     void clear();
     void beginFill(std::uint32_t color, double alpha = 1);
@@ -76,9 +84,15 @@ public:
     Rectangle boundsUnder(const Matrix& m) const;
     // Does a fill or a stroke cover the point (local coordinates)?
     bool hitTest(const Point& p) const;
+    // A box outside which hitTest is never true; false when nothing is drawn.
+    bool hitBox(Box& box) const;
+
+    // The display object that shows this drawing and hears of its changes (null: none).
+    void setOwner(DisplayObject* owner) { owner_ = owner; }
 
 private:
     Path& current();
+    void changed();
     void startPath();
     void flatten(Path& path) const;
     Point cursor_;
@@ -90,6 +104,7 @@ private:
     mutable std::vector<Path> paths_;
     mutable bool dirty_ = false;
     ContentVersion version_;
+    DisplayObject* owner_ = nullptr;
 };
 
 }  // namespace platform

@@ -13,7 +13,8 @@ namespace platform {
 class Shape : public DisplayObject {
   public:
     Shape();
-    // Shares the drawing with every other shape made from it, until one of them changes it.
+    // Shares the drawing with every other shape made from it, until one of them changes it. Nobody
+    // else changes a shared drawing.
     explicit Shape(std::shared_ptr<Graphics> drawing);
     ~Shape() override;
 
@@ -24,6 +25,7 @@ class Shape : public DisplayObject {
     bool isInteractive() const override { return false; }
     Rectangle ownBoundsUnder(const Matrix& m) const override { return graphics_->boundsUnder(m); }
     bool ownHitLocal(const Point& local) const override { return graphics_->hitTest(local); }
+    bool ownHitBox(Box& box) const override { return graphics_->hitBox(box); }
 
   private:
     std::shared_ptr<Graphics> graphics_;

@@ -17,6 +17,7 @@ double PointerEvent::localY() const {
 }
 
 Stage::Stage(int width, int height) : width_(width), height_(height) {
+    isStage_ = true;
     setName("stage");
 }
 

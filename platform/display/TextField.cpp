@@ -42,6 +42,7 @@ void TextField::setBoxSize(double w, double h) {
     if (std::isfinite(w) && w >= 0) boxWidth_ = w;
     if (std::isfinite(h) && h >= 0) boxHeight_ = h;
     dirty_ = true;
+    drawingChanged();
 }
 
 void TextField::setWidth(double w) {
@@ -68,6 +69,12 @@ Rectangle TextField::ownBoundsUnder(const Matrix& m) const {
 
 bool TextField::ownHitLocal(const Point& p) const {
     return p.x >= 0 && p.y >= 0 && p.x < boxWidth_ && p.y < boxHeight_;
+}
+
+bool TextField::ownHitBox(Box& box) const {
+    box.add({0, 0});
+    box.add({boxWidth_, boxHeight_});
+    return true;
 }
 
 }  // namespace platform

@@ -48,6 +48,7 @@ class TextField : public DisplayObject {
 
     Rectangle ownBoundsUnder(const Matrix& m) const override;
     bool ownHitLocal(const Point& local) const override;
+    bool ownHitBox(Box& box) const override;
 
   private:
     std::string text_;

@@ -33,6 +33,9 @@ class SoundBackend {
     virtual bool alive(ChannelId channel) const = 0;
     // The runtime's global output volume, 0 to 1, over every channel.
     virtual void setMasterVolume(double volume) = 0;
+    // Gets a sample ready for its first play (converted for the device, say). Called by the sound
+    // manager's worker thread, so it must be safe beside every other call.
+    virtual void prepare(const std::shared_ptr<const SoundSample>& /*sample*/) {}
 };
 
 }  // namespace platform

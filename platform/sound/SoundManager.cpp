@@ -1,7 +1,11 @@
 #include "platform/sound/SoundManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/host/DebugOutput.h"
 #include "platform/sound/RecordingSoundBackend.h"
@@ -9,6 +13,66 @@
 #include "platform/time/Tween.h"
 
 namespace platform {
+
+// The samples of a sound, made once: by the first play, or ahead of it by the worker.
+struct SoundManager::Pending {
+    std::mutex mutex;
+    std::condition_variable made;
+    std::function<SoundSample()> make;
+    std::shared_ptr<const SoundSample> sample;
+    bool making = false;
+
+    // Makes the samples unless they are made or being made; then waits until they are there.
+    std::shared_ptr<const SoundSample> get() {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!sample && !making) makeNow(lock);
+        made.wait(lock, [this] { return sample != nullptr; });
+        return sample;
+    }
+    // The samples when this call made them; null when they were made or being made already.
+    std::shared_ptr<const SoundSample> makeUnlessStarted() {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (sample || making) return nullptr;
+        makeNow(lock);
+        return sample;
+    }
+
+  private:
+    void makeNow(std::unique_lock<std::mutex>& lock) {
+        making = true;
+        auto f = std::move(make);
+        lock.unlock();
+        auto s = std::make_shared<const SoundSample>(f());
+        lock.lock();
+        sample = std::move(s);
+        making = false;
+        made.notify_all();
+    }
+};
+
+struct SoundManager::Worker {
+    std::atomic<bool> stop{false};
+    std::thread thread;
+
+    Worker(std::vector<std::shared_ptr<Pending>> order, std::shared_ptr<SoundBackend> backend) {
+#ifndef __EMSCRIPTEN__
+        thread = std::thread([this, order = std::move(order), backend = std::move(backend)] {
+            for (const auto& p : order) {
+                if (stop) break;
+                // Ready for the device too, so that the first play has nothing left to do.
+                if (auto made = p->makeUnlessStarted()) backend->prepare(made);
+            }
+        });
+#else
+        (void)order, (void)backend;
+#endif
+    }
+    ~Worker() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+    }
+};
+
 namespace {
 
 std::vector<SoundManager*>& liveManagers() {
@@ -28,6 +92,7 @@ SoundManager::SoundManager(std::shared_ptr<SoundBackend> backend)
 }
 
 SoundManager::~SoundManager() {
+    worker_.reset();  // waits for the sound it is making, at most
     auto& m = liveManagers();
     m.erase(std::remove(m.begin(), m.end(), this), m.end());
     stopAll();
@@ -41,12 +106,36 @@ SoundManager& SoundManager::current() {
 }
 
 void SoundManager::addSound(const std::string& name, std::shared_ptr<const SoundSample> sound) {
-    sounds_[name].sound = std::move(sound);
+    Entry& e = sounds_[name];
+    e.sound = std::move(sound);
+    e.pending.reset();
+}
+
+void SoundManager::addSound(const std::string& name, std::function<SoundSample()> make) {
+    Entry& e = sounds_[name];
+    e.sound.reset();
+    e.pending.reset();
+    if (!make) return;
+    e.pending = std::make_shared<Pending>();
+    e.pending->make = std::move(make);
 }
 
 bool SoundManager::hasSound(const std::string& name) const {
     auto it = sounds_.find(name);
-    return it != sounds_.end() && it->second.sound;
+    return it != sounds_.end() && (it->second.sound || it->second.pending);
+}
+
+void SoundManager::makeAhead(const std::vector<std::string>& first) {
+    std::vector<std::shared_ptr<Pending>> order;
+    for (const auto& name : first) {
+        auto it = sounds_.find(name);
+        if (it != sounds_.end() && it->second.pending) order.push_back(it->second.pending);
+    }
+    for (const auto& [name, e] : sounds_)
+        if (e.pending && std::find(first.begin(), first.end(), name) == first.end())
+            order.push_back(e.pending);
+    worker_.reset();
+    worker_ = std::make_unique<Worker>(std::move(order), backend_);
 }
 
 SoundManager::Entry* SoundManager::find(const std::string& name) {
@@ -68,6 +157,10 @@ void SoundManager::apply(const Channel& c) {
 
 void SoundManager::play(const std::string& name, const PlayOptions& o) {
     Entry* e = find(name);
+    if (e && !e->sound && e->pending) {
+        e->sound = e->pending->get();
+        e->pending.reset();
+    }
     if (!e || !e->sound) {
         DebugOutput::reportOnce("sound:" + name, "no sound named \"" + name + "\"");
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,7 +46,15 @@ class SoundManager {
     static SoundManager& current();
 
     void addSound(const std::string& name, std::shared_ptr<const SoundSample> sound);
+    // A sound whose samples are made when it is first played, or earlier by makeAhead(): a start
+    // need not wait for every sound of the game. The maker must not fail.
+    void addSound(const std::string& name, std::function<SoundSample()> make);
     bool hasSound(const std::string& name) const;
+    // Makes the sounds added so far that are not made yet on a worker thread, the named ones first.
+    // A play of a sound that the worker has not reached makes it at once, and one it is making is
+    // waited for. A page has no threads: there nothing is made ahead, and every sound is made when
+    // it is first played.
+    void makeAhead(const std::vector<std::string>& first = {});
 
     // An unknown name is reported once and plays nothing.
     void play(const std::string& name, const PlayOptions& options);
@@ -75,8 +84,11 @@ class SoundManager {
         double volume;
         bool paused = false;
     };
+    struct Pending;
+    struct Worker;
     struct Entry {
         std::shared_ptr<const SoundSample> sound;
+        std::shared_ptr<Pending> pending;  // samples not made yet
         std::vector<std::shared_ptr<Channel>> channels;
     };
     void prune(Entry& e) const;
@@ -86,6 +98,7 @@ class SoundManager {
 
     std::shared_ptr<SoundBackend> backend_;
     std::map<std::string, Entry> sounds_;
+    std::unique_ptr<Worker> worker_;
     bool muted_ = false;
     double outputVolume_ = 1;
 };

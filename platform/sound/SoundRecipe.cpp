@@ -104,11 +104,23 @@ std::vector<Note> parseNotes(const json& layer, double beat) {
     return notes;
 }
 
-double wave(const std::string& kind, double phase) {
+enum class Wave { Sine, Square, Triangle, Saw, Noise };
+
+// The wave's name is looked at once per layer, not once per sample.
+std::optional<Wave> waveNamed(const std::string& kind) {
+    if (kind == "sine") return Wave::Sine;
+    if (kind == "square") return Wave::Square;
+    if (kind == "triangle") return Wave::Triangle;
+    if (kind == "saw") return Wave::Saw;
+    if (kind == "noise") return Wave::Noise;
+    return std::nullopt;
+}
+
+double wave(Wave kind, double phase) {
     const double f = phase - std::floor(phase);  // position in the cycle
-    if (kind == "sine") return std::sin(2 * PI * f);
-    if (kind == "square") return f < 0.5 ? 1 : -1;
-    if (kind == "saw") return 2 * f - 1;
+    if (kind == Wave::Sine) return std::sin(2 * PI * f);
+    if (kind == Wave::Square) return f < 0.5 ? 1 : -1;
+    if (kind == Wave::Saw) return 2 * f - 1;
     return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;  // triangle
 }
 
@@ -121,18 +133,18 @@ struct Noise {
 };
 
 // Renders a tone or noise of `len` seconds into out from sample `from`, through the envelope.
-void render(std::vector<double>& out, int rate, std::size_t from, double len, const std::string& kind,
-            double f0, double f1, double volume, const Envelope& env, double tremRate, double tremDepth,
-            double lowpass, Noise& noise) {
+void render(std::vector<double>& out, int rate, std::size_t from, double len, Wave kind, double f0, double f1,
+            double volume, const Envelope& env, double tremRate, double tremDepth, double lowpass,
+            Noise& noise) {
     const auto count = static_cast<std::size_t>(std::llround(len * rate));
     double phase = 0, lp = 0;
     const double a = lowpass > 0 ? 1 - std::exp(-2 * PI * lowpass / rate) : 1;
     // A one-pole low-pass takes power out of white noise; put it back so that volumes stay comparable.
-    const double makeUp = lowpass > 0 && kind == "noise" ? 1 / std::sqrt(a / (2 - a)) : 1;
+    const double makeUp = lowpass > 0 && kind == Wave::Noise ? 1 / std::sqrt(a / (2 - a)) : 1;
     for (std::size_t i = 0; i < count && from + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
         double v;
-        if (kind == "noise") {
+        if (kind == Wave::Noise) {
             v = noise.next();
         } else {
             v = wave(kind, phase);
@@ -145,7 +157,9 @@ void render(std::vector<double>& out, int rate, std::size_t from, double len, co
     }
 }
 
-SoundSample build(const json& r) {
+// Checks the recipe and, when asked, makes its samples: the checks are the same either way, so a
+// recipe that passes them can be made later without fault.
+SoundSample build(const json& r, bool makeSamples) {
     if (!r.is_object()) throw Fault{"a recipe must be an object"};
     const int rate = static_cast<int>(number(r, "rate", 22050, 8000, 48000));
     const bool loop = r.value("loop", false);
@@ -174,15 +188,16 @@ SoundSample build(const json& r) {
     // wobbles to whole cycles of the loop, so that its end runs into its start without a seam.
     const double fold = loop ? std::min(0.05, length / 4) : 0;
     const auto frames = static_cast<std::size_t>(std::llround(length * rate));
-    std::vector<double> mix(frames + static_cast<std::size_t>(std::llround(fold * rate)), 0.0);
+    std::vector<double> mix(makeSamples ? frames + static_cast<std::size_t>(std::llround(fold * rate)) : 0,
+                            0.0);
     auto whole = [&](double hz) {
         return loop && hz > 0 ? std::max(1.0, std::round(hz * length)) / length : hz;
     };
 
     for (const json& l : layers) {
-        const std::string kind = l.value("wave", std::string("sine"));
-        if (kind != "sine" && kind != "square" && kind != "triangle" && kind != "saw" && kind != "noise")
-            throw Fault{"unknown wave \"" + kind + "\" (sine, square, triangle, saw or noise)"};
+        const std::string name = l.value("wave", std::string("sine"));
+        const auto kind = waveNamed(name);
+        if (!kind) throw Fault{"unknown wave \"" + name + "\" (sine, square, triangle, saw or noise)"};
         const double at = number(l, "at", 0, 0, MAX_SECONDS);
         const double volume = number(l, "volume", 1, 0, 8);
         const double lowpass = number(l, "lowpass", 0, 0, 20000);
@@ -197,9 +212,9 @@ SoundSample build(const json& r) {
         if (l.contains("notes")) {
             const Envelope env = envelopeOf(l, false);
             for (const Note& n : parseNotes(l, number(l, "beat", 0.25, 0.01, 10)))
-                if (n.freq > 0)
+                if (n.freq > 0 && makeSamples)
                     render(mix, rate, start + static_cast<std::size_t>(std::llround(n.start * rate)),
-                           n.length, kind, n.freq, n.freq, volume, env, tremRate, tremDepth, lowpass, noise);
+                           n.length, *kind, n.freq, n.freq, volume, env, tremRate, tremDepth, lowpass, noise);
             continue;
         }
         const bool open = !l.contains("length");  // runs to the end (and through a loop's fold)
@@ -207,19 +222,22 @@ SoundSample build(const json& r) {
         const double f0 = number(l, "freq", 440, 0, 20000);
         const bool slides = l.contains("slide");
         const double f1 = slides ? number(l, "slide", 440, 0, 20000) : f0;
-        render(mix, rate, start, len, kind, slides ? f0 : whole(f0), slides ? f1 : whole(f0), volume,
-               envelopeOf(l, open && loop), tremRate, tremDepth, lowpass, noise);
+        const Envelope env = envelopeOf(l, open && loop);
+        if (makeSamples)
+            render(mix, rate, start, len, *kind, slides ? f0 : whole(f0), slides ? f1 : whole(f0), volume,
+                   env, tremRate, tremDepth, lowpass, noise);
     }
+    SoundSample s;
+    s.rate = rate;
+    s.channels = 1;
+    s.seamless = loop;
+    if (!makeSamples) return s;
 
     const std::size_t foldFrames = mix.size() - frames;
     for (std::size_t i = 0; i < foldFrames; ++i) {
         const double w = static_cast<double>(i) / foldFrames;
         mix[i] = mix[i] * w + mix[frames + i] * (1 - w);
     }
-    SoundSample s;
-    s.rate = rate;
-    s.channels = 1;
-    s.seamless = loop;
     s.data.resize(frames);
     for (std::size_t i = 0; i < frames; ++i)
         s.data[i] = static_cast<float>(std::clamp(mix[i] * master, -1.0, 1.0));
@@ -246,7 +264,7 @@ std::optional<double> SoundRecipe::noteFrequency(const std::string& note) {
 
 std::optional<SoundSample> SoundRecipe::synthesise(const nlohmann::json& recipe, std::string* error) {
     try {
-        return build(recipe);
+        return build(recipe, true);
     } catch (const Fault& f) {
         if (error) *error = f.what;
     } catch (const json::exception& e) {
@@ -255,7 +273,19 @@ std::optional<SoundSample> SoundRecipe::synthesise(const nlohmann::json& recipe,
     return std::nullopt;
 }
 
-std::optional<SoundSample> SoundRecipe::loadFile(const std::string& path, std::string* error) {
+bool SoundRecipe::check(const nlohmann::json& recipe, std::string* error) {
+    try {
+        build(recipe, false);
+        return true;
+    } catch (const Fault& f) {
+        if (error) *error = f.what;
+    } catch (const json::exception& e) {
+        if (error) *error = e.what();
+    }
+    return false;
+}
+
+std::optional<SoundRecipe::Maker> SoundRecipe::prepareFile(const std::string& path, std::string* error) {
     const FileContents file = FileReader::read(path, FileKind::Sound);
     if (!file.ok()) {
         if (error) *error = path + ": cannot be read: it " + file.error;
@@ -263,18 +293,27 @@ std::optional<SoundSample> SoundRecipe::loadFile(const std::string& path, std::s
     }
     const std::string& bytes = file.bytes;
     std::string why;
-    std::optional<SoundSample> s;
+    std::optional<Maker> maker;
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".wav") == 0) {
-        s = SoundSample::fromWav(bytes, &why);
+        if (auto s = SoundSample::fromWav(bytes, &why)) {
+            auto sample = std::make_shared<SoundSample>(std::move(*s));
+            maker = [sample]() { return *sample; };
+        }
     } else {
-        const json recipe = json::parse(bytes, nullptr, false);
-        if (recipe.is_discarded())
+        auto recipe = std::make_shared<const json>(json::parse(bytes, nullptr, false));
+        if (recipe->is_discarded())
             why = "not valid JSON";
-        else
-            s = synthesise(recipe, &why);
+        else if (check(*recipe, &why))
+            maker = [recipe]() { return build(*recipe, true); };
     }
-    if (!s && error) *error = path + ": " + why;
-    return s;
+    if (!maker && error) *error = path + ": " + why;
+    return maker;
+}
+
+std::optional<SoundSample> SoundRecipe::loadFile(const std::string& path, std::string* error) {
+    auto maker = prepareFile(path, error);
+    if (!maker) return std::nullopt;
+    return (*maker)();
 }
 
 }  // namespace platform

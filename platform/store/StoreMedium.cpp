@@ -107,7 +107,7 @@ StoreMedium::Read FileStoreMedium::read(const std::string& name) {
     FileContents file = FileReader::read(p, FileKind::Save);
     if (file.missing) return r;
     if (!file.ok()) {
-        r.error = p + " " + file.error;
+        r.error = "it " + file.error;
         return r;
     }
     r.found = true;

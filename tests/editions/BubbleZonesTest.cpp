@@ -73,6 +73,7 @@ TEST(BubbleZones, EachEditionKeepsBubblesOutOfItsOwnCorner) {
         Point mobile, sponsor, portal;  // where the bubble's top-left corner ends on the stage
     } cases[] = {
         {1, 10, 40, {20, 83}, {20, 83}, {100, 83}},
+        {1, -30, -10, {20, 83}, {20, 83}, {100, 83}},  // beyond the stage's top left corner
         {1, 150, 90, {150, 90}, {150, 90}, {150, 90}},
         {1, 180, 50, {180, 50}, {180, 83}, {180, 83}},
         {1, 200, 50, {200, 50}, {200, 50}, {200, 83}},

@@ -16,8 +16,6 @@ namespace platform {
 namespace {
 constexpr int RATE = 44100;
 constexpr int FRAME_BYTES = 4;  // 16-bit stereo
-// Converted sounds up to two seconds long are kept after they played (clicks, steps, voices).
-constexpr std::size_t KEPT_BYTES = 2 * RATE * FRAME_BYTES;
 
 // Runs on SDL's audio thread: scales the channel's 16-bit stereo stream by its gain, clipping.
 void applyGain(int, void* stream, int len, void* udata) {
@@ -61,24 +59,15 @@ SdlMixerBackend::~SdlMixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::convert(
-    const std::shared_ptr<const SoundSample>& s) {
-    for (auto it = cache_.begin(); it != cache_.end();)  // forget samples nobody holds any more
-        it = it->second.sample.expired() ? cache_.erase(it) : std::next(it);
-    auto hit = cache_.find(s.get());
-    if (hit != cache_.end()) {
-        if (hit->second.kept) return hit->second.kept;
-        if (auto playing = hit->second.playing.lock()) return playing;
-    }
-
+std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::converted(const SoundSample& s) {
     auto out = std::make_shared<Converted>();
-    if (s->channels >= 1 && s->channels <= 2 && s->rate > 0 && !s->data.empty()) {
+    if (s.channels >= 1 && s.channels <= 2 && s.rate > 0 && !s.data.empty()) {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(s->channels), s->rate, AUDIO_S16SYS, 2,
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(s.channels), s.rate, AUDIO_S16SYS, 2,
                               RATE) >= 0) {
-            const int len = static_cast<int>(s->data.size() * sizeof(float));
+            const int len = static_cast<int>(s.data.size() * sizeof(float));
             std::vector<Uint8> buf(static_cast<std::size_t>(len) * std::max(1, cvt.len_mult));
-            std::memcpy(buf.data(), s->data.data(), len);
+            std::memcpy(buf.data(), s.data.data(), len);
             cvt.buf = buf.data();
             cvt.len = len;
             if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
@@ -88,8 +77,27 @@ std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::convert(
             }
         }
     }
-    cache_[s.get()] = {s, out->bytes.size() <= KEPT_BYTES ? out : nullptr, out};
     return out;
+}
+
+std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::convert(
+    const std::shared_ptr<const SoundSample>& s) {
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        for (auto it = cache_.begin(); it != cache_.end();)  // forget samples nobody holds any more
+            it = it->second.first.expired() ? cache_.erase(it) : std::next(it);
+        auto hit = cache_.find(s.get());
+        if (hit != cache_.end()) return hit->second.second;
+    }
+    auto out = converted(*s);  // unlocked: the worker may convert another sample meanwhile
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    auto& slot = cache_[s.get()];
+    if (!slot.second || slot.first.expired()) slot = {s, out};
+    return slot.second;
+}
+
+void SdlMixerBackend::prepare(const std::shared_ptr<const SoundSample>& sample) {
+    if (open_ && sample) convert(sample);
 }
 
 SoundBackend::ChannelId SdlMixerBackend::play(const Play& p) {

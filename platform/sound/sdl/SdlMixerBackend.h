@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/sound/SoundBackend.h"
 
@@ -31,6 +32,7 @@ class SdlMixerBackend : public SoundBackend {
     void resume(ChannelId channel) override;
     bool alive(ChannelId channel) const override;
     void setMasterVolume(double volume) override;
+    void prepare(const std::shared_ptr<const SoundSample>& sample) override;
 
   private:
     struct Converted;  // a sample in the device's format
@@ -40,6 +42,7 @@ class SdlMixerBackend : public SoundBackend {
         Mix_Chunk* chunk;  // a view into the converted buffer, from the start position
     };
     std::shared_ptr<Converted> convert(const std::shared_ptr<const SoundSample>& sample);
+    static std::shared_ptr<Converted> converted(const SoundSample& sample);
     int mixChannelOf(ChannelId id) const;
     void reap();
     void release(Voice& v);
@@ -47,14 +50,9 @@ class SdlMixerBackend : public SoundBackend {
     bool open_ = false;
     ChannelId next_ = 1;
     std::map<ChannelId, Voice> voices_;
-    // Conversions by sample: short sounds are kept (they come again and again), long ones (music,
-    // loops) only while they play.
-    struct Cached {
-        std::weak_ptr<const SoundSample> sample;
-        std::shared_ptr<Converted> kept;
-        std::weak_ptr<Converted> playing;
-    };
-    std::map<const SoundSample*, Cached> cache_;
+    std::mutex cacheMutex_;  // prepare() fills the cache from the sound manager's worker
+    std::map<const SoundSample*, std::pair<std::weak_ptr<const SoundSample>, std::shared_ptr<Converted>>>
+        cache_;
     std::array<std::atomic<float>, CHANNELS> gains_{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <unistd.h>
@@ -9,7 +10,11 @@
 #include "../../game/support/FixtureContent.h"
 #include "apps/vandrosk-play/HeadlessGame.h"
 #include "apps/vandrosk-play/Player.h"
+#include "engine/character/MainCharacter.h"
+#include "engine/inventory/Inventory.h"
+#include "engine/rules/Enumerations.h"
 #include "engine/scene/SceneItem.h"
+#include "game/content/Notation.h"
 #include "platform/display/Shape.h"
 #include "platform/time/Random.h"
 
@@ -19,13 +24,14 @@ namespace fs = std::filesystem;
 
 // The headless game on the driver's fixture art, its store in a fresh folder.
 struct Playing {
-    Playing() {
+    explicit Playing(int width = 1024, int height = 768) {
         store = fs::temp_directory_path() / ("vandrosk-player-" + std::to_string(::getpid()));
         fs::remove_all(store);
         fs::create_directories(store);
         play::HeadlessGame::Options o;
         o.storeFolder = store.string();
         o.assetFolder = std::string(VANDROSK_TEST_FIXTURES) + "/game";
+        o.width = width, o.height = height;
         game = std::make_unique<play::HeadlessGame>(o);
         game->start();
         player = std::make_unique<play::Player>(*game);
@@ -47,7 +53,65 @@ struct Playing {
     std::unique_ptr<play::Player> player;
 };
 
+// The fixture content, with any extra rules, on the fixture scenes and the game's own screens and
+// bar; the store in a fresh folder, which may hold a save to begin with.
+struct OnFixtureScenes {
+    explicit OnFixtureScenes(const std::string& save = "",
+                             const std::function<void(game::ContentTables&)>& more = nullptr) {
+        store = fs::temp_directory_path() / ("vandrosk-scenes-" + std::to_string(::getpid()));
+        fs::remove_all(store);
+        fs::create_directories(store);
+        if (!save.empty()) std::ofstream(store / "ivbiOqkpGGYGO.json") << save;
+        play::HeadlessGame::Options o;
+        o.storeFolder = store.string();
+        o.firstArt = {std::string(VANDROSK_TEST_FIXTURES) + "/game/scenes"};
+        o.seeded = true;
+        game = std::make_unique<play::HeadlessGame>(o);
+        auto content = rig::fixtureContent();
+        if (more) more(*content);
+        game->start(std::move(content));
+        player = std::make_unique<play::Player>(*game);
+    }
+    ~OnFixtureScenes() {
+        player.reset();
+        game.reset();
+        fs::remove_all(store);
+    }
+    std::string run(const std::string& text, bool* ok = nullptr) {
+        std::ostringstream out;
+        bool passed = player->runScript(play::Script::parseText(text), out);
+        if (ok) *ok = passed;
+        return out.str();
+    }
+    fs::path store;
+    std::unique_ptr<play::HeadlessGame> game;
+    std::unique_ptr<play::Player> player;
+};
+
+// A stream that keeps what had been written each time it was flushed.
+struct FlushLog : std::stringbuf {
+    std::vector<std::string> flushed;
+    int sync() override {
+        flushed.push_back(str());
+        return 0;
+    }
+};
+
 }  // namespace
+
+TEST(Player, WritesEachLineOutAsSoonAsItsCommandHasRun) {
+    Playing p;
+    FlushLog log;
+    std::ostream out(&log);
+    p.player->runScript(play::Script::parseText("idle\nexpect screen credits\nidle\n"), out);
+    const std::vector<std::string> expected = {
+        "ok 1: idle\n",
+        "ok 1: idle\nFAIL 2: expect screen credits: the screen is title\n",
+        "ok 1: idle\nFAIL 2: expect screen credits: the screen is title\nok 3: idle\n",
+        "ok 1: idle\nFAIL 2: expect screen credits: the screen is title\nok 3: idle\n2 passed, 1 failed\n",
+    };
+    EXPECT_EQ(log.flushed, expected);
+}
 
 TEST(Player, TapsButtonsThroughTheStageAndChecksScreens) {
     Playing p;
@@ -80,15 +144,24 @@ TEST(Player, FailuresSayWhyAndTheCountSaysHowMany) {
         "expect screen credits\n"
         "expect hidden btnNewGame\n"
         "wait soon\n"
-        "fly away\n",
+        "fly away\n"
+        "wait 1e300\n"
+        "wait 601\n"
+        "tap 1100 300\n"
+        "tap 300 -1\n",
         &ok);
     EXPECT_FALSE(ok);
     EXPECT_NE(out.find("FAIL 2: tap btnNowhere: no \"btnNowhere\" here"), std::string::npos) << out;
     EXPECT_NE(out.find("FAIL 3: expect screen credits: the screen is title"), std::string::npos) << out;
     EXPECT_NE(out.find("FAIL 4: expect hidden btnNewGame: btnNewGame is visible"), std::string::npos) << out;
-    EXPECT_NE(out.find("FAIL 5: wait soon: wait takes seconds"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL 5: wait soon: wait takes seconds, from 0 to 600"), std::string::npos) << out;
     EXPECT_NE(out.find("FAIL 6: fly away: unknown command \"fly\""), std::string::npos) << out;
-    EXPECT_NE(out.find("1 passed, 5 failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL 7: wait 1e300: wait takes seconds, from 0 to 600"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL 8: wait 601: wait takes seconds, from 0 to 600"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL 9: tap 1100 300: the point 1100 300 lies off the stage"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("FAIL 10: tap 300 -1: the point 300 -1 lies off the stage"), std::string::npos) << out;
+    EXPECT_NE(out.find("1 passed, 9 failed"), std::string::npos) << out;
 }
 
 TEST(Player, AHiddenButtonCannotBeTapped) {
@@ -97,11 +170,20 @@ TEST(Player, AHiddenButtonCannotBeTapped) {
     EXPECT_NE(out.find("FAIL 2: tap expand.btnQuit: \"expand.btnQuit\" is hidden"), std::string::npos) << out;
 }
 
-TEST(Player, IdleWaitsForTheSplashAndTapAtPixelsReachesTheStage) {
-    Playing p;
-    EXPECT_FALSE(p.player->settled());
-    auto out = p.run("idle\ntap 500 320\nexpect screen game\n");
-    EXPECT_NE(out.find("3 passed, 0 failed"), std::string::npos) << out;
+TEST(Player, IdleWaitsForTheSplashAndTapAtAPointOfTheDesignCanvasReachesItAtEveryStageSize) {
+    // New game stands at 500 320 of the 1024 by 768 canvas, which the letterbox scales to the
+    // stage's height and centres.
+    const struct {
+        int width, height;
+    } sizes[] = {{1024, 768}, {1920, 1080}, {2340, 1080}, {1024, 1024}, {800, 600}};
+    for (const auto& size : sizes) {
+        Playing p(size.width, size.height);
+        EXPECT_FALSE(p.player->settled());
+        auto out = p.run("idle\ntap 500 320\nexpect screen game\n");
+        EXPECT_NE(out.find("3 passed, 0 failed"), std::string::npos)
+            << size.width << "x" << size.height << "\n"
+            << out;
+    }
 }
 
 TEST(Player, ASeedMakesTheRunsRandomChoicesRepeatable) {
@@ -179,4 +261,83 @@ TEST(Player, ATapLandsOnTheObjectAndNotOnADecorationThatLetsTapsThrough) {
     EXPECT_TRUE(apple->contains(target));
     EXPECT_TRUE(player.runScript(play::Script::parseText("idle\nexpect owns Apple\n"), out)) << out.str();
     fs::remove_all(store);
+}
+
+TEST(Player, ATapOnAnObjectLandsWhereTheGamesPickGivesItToThatObject) {
+    // A hat of its own in the middle of The Gorvash's clip: a tap there reaches the hat.
+    OnFixtureScenes f("", [](game::ContentTables& c) {
+        using namespace game::content;
+        c.interactiveItemData.push_back(
+            object(SceneID::MUSHROOM, "Hat", "Hat", STANDARD, "char_Gorvash.parts")
+                .byDefault({state("Knocked")}));
+    });
+    bool started = false;
+    auto begun = f.run("idle\ntap btnNewGame\nidle\n", &started);
+    ASSERT_TRUE(started) << begun;
+    auto gorvash = f.game->main->getSceneItemFromName(engine::CharacterName::MUSHROOM)->itemClip;
+    auto hat =
+        std::dynamic_pointer_cast<platform::Container>(f.game->main->getSceneItemFromName("Hat")->itemClip);
+    ASSERT_TRUE(hat);
+    auto body = gorvash->getBounds(hat.get());
+    hat->graphics().beginFill(0x224488);
+    hat->graphics().drawRect(body.x + body.width / 4, body.y + body.height / 4, body.width / 2,
+                             body.height / 2);
+    std::dynamic_pointer_cast<platform::Container>(gorvash)->addChild(hat);  // above his body
+
+    bool ok = false;
+    auto out = f.run(
+        "tap \"The Gorvash\"\nidle\nexpect state Hat Normal\ntap Hat\nidle\nexpect state Hat Knocked\n", &ok);
+    EXPECT_TRUE(ok) << out;
+}
+
+TEST(Player, TapsThatBringAnObjectIntoViewLandOnNothingThatReacts) {
+    OnFixtureScenes f;
+    bool started = false;
+    auto begun = f.run("idle\ntap btnNewGame\nidle\n", &started);
+    ASSERT_TRUE(started) << begun;
+    auto& stage = *f.game->stage;
+    auto& m = *f.game->main;
+    ASSERT_GE(m.getSceneItemFromName("Exit_Inn")->itemClip->getBounds(&stage).x, stage.stageWidth());
+    // The bucket, which speaks up the moment it is tapped, stands at the right edge of the screen
+    // at the hero's height, where a walk toward the exit would be tapped.
+    auto hero = m.mainCharacter;
+    auto feet = hero->parent()->localToGlobal({hero->x(), hero->y()});
+    auto bucket = m.getSceneItemFromName("Bucket")->itemClip;
+    auto at = bucket->parent()->globalToLocal({stage.stageWidth() - 20.0, feet.y + 30});
+    bucket->setPosition(at.x, at.y);
+    bucket->setScale(2);
+
+    bool ok = false;
+    auto out = f.run("tap Exit_Inn\nidle\nexpect scene " + std::to_string(engine::SceneID::INN) + "\n", &ok);
+    EXPECT_TRUE(ok) << out;
+}
+
+TEST(Player, TheBarScrollsWhileItsButtonIsHeldUntilTheItemShows) {
+    // A saved game of fifteen items: the bar comes back scrolled to its end, the apple first.
+    std::string items;
+    const char* names[] = {"Apple",   "Armadillo", "BlackFabric", "Bucket",  "Corn",
+                           "Feather", "Fish",      "FishHook",    "Matches", "Mug",
+                           "Pendant", "Scissors",  "Shuriken",    "String",  "Worm"};
+    for (const char* n : names)
+        items += std::string(items.empty() ? "" : ",") + "{\"className\":\"Item_Inventory_" + n +
+                 "\",\"itemName\":\"" + n + "\",\"displayName\":\"" + n + "\",\"description\":\"A " + n +
+                 ", as ever.\"}";
+    OnFixtureScenes f(
+        "{\"format\":\"vandrosk-store\",\"store\":\"ivbiOqkpGGYGO\",\"version\":1,"
+        "\"data\":{\"saveExists\":true,\"currentSceneID\":" +
+        std::to_string(engine::SceneID::MUSHROOM) + ",\"lastEntranceName\":\"The Gorvash\"," +
+        "\"inventoryItems\":[" + items + "]}}");
+    bool ok = false;
+    auto out = f.run("idle\ntap btnContinue\nidle\nexpect owns Worm\ntap btnInventory\nidle\n", &ok);
+    ASSERT_TRUE(ok) << out;
+    auto& inventory = *f.game->main->inventory;
+    EXPECT_TRUE(inventory.inventoryOnScreen());
+
+    out = f.run("drag Apple Vandrosk\nskip\nidle\n", &ok);  // he says what it is
+    EXPECT_TRUE(ok) << out;
+    // A tap on a scroll button by name moves the bar a step.
+    const double x = inventory.scrollingSection()->x();
+    out = f.run("tap btnRight\nidle\n", &ok);
+    EXPECT_TRUE(ok) << out;
+    EXPECT_LT(inventory.scrollingSection()->x(), x);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../support/GameFixtures.h"
@@ -287,4 +288,48 @@ TEST(MainCharacter, TheEyepatchShowsInEveryStateOnceGiven) {
     w.pc().moveTowards(400, 300);
     w.game.frames.run(2);
     EXPECT_TRUE(patch());
+}
+
+// Input stays free during a special animation, so a tap can start a walk in the middle of it: he
+// walks at once (the animation's wait for its last frame ends), and its results still come, once.
+TEST(MainCharacter, AWalkStartedDuringASpecialAnimation) {
+    Strip w;
+    w.build(100, 300);
+    ConditionalResultsList results = {ConditionalInteractionResults({InteractionResult("SetState")})};
+    w.pc().doSpecialAnim(MainCharacterAnimation("throw", "hitPoint", results));
+    w.game.frames.run(3);
+    w.pc().moveTowards(400, 300);
+    for (int i = 0; i < 29; ++i) {
+        w.game.frames.run(1);
+        EXPECT_EQ(w.label(), "walk") << "frame " << i;
+    }
+    w.game.frames.run(60);
+    EXPECT_EQ(w.pc().x(), 400);
+    EXPECT_EQ(w.label(), "idle");
+    EXPECT_EQ(std::count(w.heard.events.begin(), w.heard.events.end(), "HandleInteraction:Vandrosk"), 1);
+    EXPECT_EQ(std::count(w.heard.events.begin(), w.heard.events.end(), "ActionEnd"), 1);
+}
+
+// A segment's speed takes the mean of his scale now and his scale at its end, and drops the
+// fraction: in the captain's quarters (pair 20 and 300) he has scale 0.4 at y 100.
+TEST(MainCharacter, ASegmentsSpeedMixesBothEndsScalesAndDropsTheFraction) {
+    const struct {
+        double toY;
+        double speed;
+    } cases[] = {
+        {101, 120},  // 300 x (0.4 + 0.40333...) / 2 = 120.5
+        {105, 122},  // 300 x (0.4 + 0.41666...) / 2 = 122.5
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toY);
+        Game game;
+        SceneArt art{2048, 768};
+        fixtures::rect(art.polyMap, "poly1", 0.5, 50.5, 2000, 200);
+        auto scene = game.scene(SceneID::CAPTAINS_QUARTERS, art, 20, 300);
+        game.enter(scene, 100, 100);
+        ASSERT_DOUBLE_EQ(game.pc->itemClip->scaleY(), 0.4);
+        game.pc->moveTowards(1100, c.toY);
+        game.frames.run(30);  // one second
+        EXPECT_NEAR(game.pc->x(), 100 + c.speed * 1000 / std::hypot(1000, c.toY - 100), 1e-6);
+    }
 }

@@ -416,3 +416,26 @@ TEST(Inventory, DestroyEndsAnOverlayADragAndAScrollWithoutAWord) {
     b.click(b.bar->inventoryHud()->getChildByName("btnInventory"));
     EXPECT_TRUE(b.bar->inventoryOnScreen());
 }
+
+// The item under the pointer can leave the bar (a rule removes it) before it is let go: the drag
+// ends with it, the rest close up, and the release drops nothing.
+TEST(Inventory, AnItemRemovedWhileDraggedEndsTheDrag) {
+    Bar b;
+    auto fish = b.add("Fish");
+    auto net = b.add("Net");
+    b.settle();
+    b.press(fish);
+    b.moveTo({500, 300});
+    ASSERT_EQ(b.bar->itemBeingDragged(), fish);
+    b.bar->removeItem(fish);
+    EXPECT_EQ(b.bar->itemBeingDragged(), nullptr);
+    EXPECT_EQ(fish->parent(), nullptr);
+    const Point held(fish->x(), fish->y());
+    b.moveTo({600, 200});
+    EXPECT_EQ(Point(fish->x(), fish->y()), held) << "it no longer follows the pointer";
+    b.release();
+    EXPECT_TRUE(b.checks.empty());
+    b.settle();
+    EXPECT_EQ(b.bar->ownedItems, std::vector<std::shared_ptr<InventoryItem>>{net});
+    EXPECT_EQ(net->x(), 50);
+}

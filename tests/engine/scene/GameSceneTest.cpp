@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../support/EngineFixtures.h"
 #include "engine/character/MainCharacter.h"
 #include "engine/rules/CustomEvent.h"
@@ -151,6 +153,47 @@ TEST(GameScene, TiesAtEqualDistanceGoLeftBeforeDownBeforeUp) {
         auto g = w.scene->getNearestPolyWithPoint(200, 200);
         ASSERT_TRUE(g.has_value());
         EXPECT_EQ(g->poly->name(), c.wins);
+    }
+}
+
+// Ground drawn in other ways than as a plain filled outline: a line around it, a mask over it, a
+// shape turned inside its polygon. Each is found where the hit test finds it.
+TEST(GameScene, NearestGroundOfStrokedMaskedAndTurnedPolygons) {
+    struct Case {
+        const char* what;
+        std::function<void(fixtures::SceneArt& art)> draw;
+        Point found;
+    } cases[] = {
+        {"a 10 wide line around x 100.5 to 150.5",
+         [](fixtures::SceneArt& art) {
+             auto p = fixtures::rect(art.polyMap, "poly1", 100.5, 100.5, 50, 50);
+             p->graphics().lineStyle(10, 0);
+             p->graphics().drawRect(100.5, 100.5, 50, 50);
+         },
+         {96, 120}},
+        {"a mask that shows x from 120.5 on",
+         [](fixtures::SceneArt& art) {
+             auto p = fixtures::rect(art.polyMap, "poly1", 100.5, 100.5, 50, 50);
+             p->setMask(fixtures::rect(asContainer(art.art), "mask", 120.5, 0, 100, 400));
+         },
+         {121, 120}},
+        {"a square turned a quarter, x 99.5 to 149.5",
+         [](fixtures::SceneArt& art) {
+             auto p = fixtures::marker(art.polyMap, "poly1", 0, 0);
+             auto square = fixtures::rect(p, "square", 0.5, 0.5, 50, 50);
+             square->setPosition(150, 100);
+             square->setRotation(90);
+         },
+         {100, 120}},
+    };
+    for (const auto& c : cases) {
+        World w(400, 400);
+        c.draw(w.art);
+        w.build();
+        auto g = w.scene->getNearestPolyWithPoint(80, 120);
+        ASSERT_TRUE(g.has_value()) << c.what;
+        EXPECT_EQ(g->poly->name(), "poly1") << c.what;
+        EXPECT_EQ(g->point, c.found) << c.what;
     }
 }
 

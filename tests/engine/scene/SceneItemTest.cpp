@@ -8,6 +8,7 @@
 
 using namespace engine;
 using fixtures::clip;
+using fixtures::Heard;
 using fixtures::marker;
 using platform::Point;
 
@@ -18,20 +19,6 @@ std::shared_ptr<SceneItem> plain(platform::ClipPtr c, bool visible = true, std::
     return std::make_shared<SceneItem>(std::move(c), "Thing", "Thing", visible, std::move(category),
                                        "talking", "idle", std::move(container));
 }
-
-// Records the engine events that reach a listener above the object.
-struct Heard {
-    std::vector<std::string> types;
-    std::vector<std::shared_ptr<CustomEventResult>> results;
-    void listen(platform::EventDispatcher& on) {
-        for (const char* type : {CustomEvent::ACTION_END, CustomEvent::HANDLE_INTERACTION}) {
-            on.on(type, [this](platform::Event& e) {
-                types.push_back(e.type());
-                results.push_back(static_cast<CustomEvent&>(e).result);
-            });
-        }
-    }
-};
 
 }  // namespace
 
@@ -177,15 +164,15 @@ TEST(SceneItem, InteractiveObjectsReactWithTheirEntriesThenTheirDefaults) {
     chest->onReached();
     stone->onReached();
     decor->onReached();
-    ASSERT_EQ(heard.types, (std::vector<std::string>{"HandleInteraction", "HandleInteraction"}));
-    const auto& chestList = heard.results[0]->results;
-    EXPECT_EQ(heard.results[0]->item, chest);
+    ASSERT_EQ(heard.events, (std::vector<std::string>{"HandleInteraction:Chest", "HandleInteraction:Stone"}));
+    const auto& chestList = heard.payloads[0]->results;
+    EXPECT_EQ(heard.payloads[0]->item, chest);
     ASSERT_EQ(chestList.size(), 2u);
     EXPECT_EQ(chestList[0], conditional[0]);
     EXPECT_TRUE(chestList[1]->isUnconditional());
     EXPECT_EQ(chestList[1]->interactionResults[0].param.asString(), "Open");
-    ASSERT_EQ(heard.results[1]->results.size(), 1u);
-    EXPECT_TRUE(heard.results[1]->results[0]->isUnconditional());
+    ASSERT_EQ(heard.payloads[1]->results.size(), 1u);
+    EXPECT_TRUE(heard.payloads[1]->results[0]->isUnconditional());
 }
 
 // Steps until the animation sends "ActionEnd"; each frame of the stage moves the clip one frame.
@@ -218,15 +205,15 @@ TEST(SceneItem, AnimationSteppingEndsOnTheEndFrameOrTheLastFrame) {
         int startFrame = c.start.isLabel() ? item->itemClip->frameOfLabel(c.start.label()) : c.start.number();
         EXPECT_EQ(item->itemClip->currentFrame(), startFrame);  // shown for one frame before the first step
         int steps = 0;
-        while (heard.types.empty() && steps < 100) {
+        while (heard.events.empty() && steps < 100) {
             frames.run();
             ++steps;
         }
         EXPECT_EQ(steps, c.steps) << c.frames << " frames, to " << c.end.number() << c.end.label();
         EXPECT_EQ(item->itemClip->currentFrame(), c.endsOn) << c.frames << " frames";
-        EXPECT_EQ(heard.types, (std::vector<std::string>{"ActionEnd"}));  // no results: no HandleInteraction
+        EXPECT_EQ(heard.events, (std::vector<std::string>{"ActionEnd"}));  // no results: no HandleInteraction
         frames.run(3);
-        EXPECT_EQ(heard.types.size(), 1u);
+        EXPECT_EQ(heard.events.size(), 1u);
         EXPECT_FALSE(item->isAnimating());
     }
 }
@@ -243,10 +230,10 @@ TEST(SceneItem, AnimationResultsFollowTheActionEndAndAReplacedAnimationEndsOnce)
     frames.run(2);
     item->doAnimation(Animation(2, 4, results));  // replaces the running one
     frames.run(10);
-    ASSERT_EQ(heard.types, (std::vector<std::string>{"ActionEnd", "HandleInteraction"}));
+    ASSERT_EQ(heard.events, (std::vector<std::string>{"ActionEnd", "HandleInteraction:Thing"}));
     EXPECT_EQ(item->itemClip->currentFrame(), 4);
-    EXPECT_EQ(heard.results[1]->item, item);
-    EXPECT_TRUE(heard.results[1]->results.sameListAs(results));
+    EXPECT_EQ(heard.payloads[1]->item, item);
+    EXPECT_TRUE(heard.payloads[1]->results.sameListAs(results));
 }
 
 // A record whose clip was not found must not keep the driver waiting for the animation's end.
@@ -258,9 +245,9 @@ TEST(SceneItem, AnAnimationWithoutAClipEndsAtItsFirstStep) {
     Heard heard;
     heard.listen(*scene);
     item->doAnimation(Animation(1, 9, {ConditionalInteractionResults({InteractionResult("GivePatch")})}));
-    EXPECT_TRUE(heard.types.empty());
+    EXPECT_TRUE(heard.events.empty());
     frames.run();
-    EXPECT_EQ(heard.types, (std::vector<std::string>{"ActionEnd", "HandleInteraction"}));
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"ActionEnd", "HandleInteraction:Thing"}));
 }
 
 // Sounds are tested after each step against the frame then shown.

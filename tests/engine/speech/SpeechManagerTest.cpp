@@ -416,8 +416,8 @@ TEST(SpeechManager, LinesStartedByALinesResultsWaitTheirTurn) {
     } cases[] = {
         {"a line queued by a conversation's first line",
          [](Talk& t) {
-             t.speech->haveConversation({SpeechData("Red", "One.", results("queue")), SpeechData("Red", "Two."),
-                                         SpeechData("Red", "Three.")});
+             t.speech->haveConversation({SpeechData("Red", "One.", results("queue")),
+                                         SpeechData("Red", "Two."), SpeechData("Red", "Three.")});
          },
          {"One.", "Two.", "Three.", "Queued."}},
         {"a line queued by the line that a bubble of its own takes down",
@@ -434,7 +434,8 @@ TEST(SpeechManager, LinesStartedByALinesResultsWaitTheirTurn) {
         SCOPED_TRACE(c.what);
         Talk t;
         t.speech->on(CustomEvent::HANDLE_INTERACTION, [&t](platform::Event& e) {
-            const auto& tag = static_cast<CustomEvent&>(e).result->results[0]->interactionResults[0].resultType;
+            const auto& tag =
+                static_cast<CustomEvent&>(e).result->results[0]->interactionResults[0].resultType;
             if (tag == "queue") t.speech->add(SpeechData("Red", "Queued."));
             if (tag == "talk")
                 t.speech->haveConversation({SpeechData("Red", "Talk one."), SpeechData("Red", "Talk two.")});
@@ -447,7 +448,8 @@ TEST(SpeechManager, LinesStartedByALinesResultsWaitTheirTurn) {
         auto bubblesInTheScene = [&t] {
             int n = 0;
             for (const auto& child : t.art.art->children())
-                if (auto b = std::dynamic_pointer_cast<platform::Container>(child); b && b->getChildByName("speechText"))
+                if (auto b = std::dynamic_pointer_cast<platform::Container>(child);
+                    b && b->getChildByName("speechText"))
                     ++n;
             return n;
         };

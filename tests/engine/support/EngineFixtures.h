@@ -1,11 +1,13 @@
 #pragma once
 
-// Small scenes and clips built in code for the engine's tests.
+// Small scenes and clips built in code for the engine's tests, and a recorder of the engine's events.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/rules/CustomEvent.h"
+#include "engine/scene/SceneItem.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 #include "platform/display/Graphics.h"
@@ -124,6 +126,30 @@ struct Sounds {
         for (const auto& c : out->callsOf("play"))
             r.push_back(c.label + "@" + std::to_string(c.volume).substr(0, 4));
         return r;
+    }
+};
+
+// The engine events heard on a dispatcher, in order: "ActionEnd", or "HandleInteraction:<item name>".
+struct Heard {
+    std::vector<std::string> events;
+    std::vector<std::shared_ptr<engine::CustomEventResult>> payloads;
+    void listen(platform::EventDispatcher& on) {
+        for (const char* type : {engine::CustomEvent::ACTION_END, engine::CustomEvent::HANDLE_INTERACTION}) {
+            on.on(type, [this](platform::Event& e) {
+                auto& ce = static_cast<engine::CustomEvent&>(e);
+                std::string entry = e.type();
+                if (ce.result && ce.result->item) {
+                    if (auto* item = dynamic_cast<engine::SceneItem*>(ce.result->item.get()))
+                        entry += ":" + item->itemName;
+                }
+                events.push_back(entry);
+                payloads.push_back(ce.result);
+            });
+        }
+    }
+    void clear() {
+        events.clear();
+        payloads.clear();
     }
 };
 

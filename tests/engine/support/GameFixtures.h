@@ -32,30 +32,6 @@ inline std::shared_ptr<engine::InteractiveItem> interactive(const platform::Clip
         c, name, name, std::vector<engine::InteractionResult>{say}, nullptr, true, shouldMoveTowards, "");
 }
 
-// The engine events heard on a dispatcher, in order: "ActionEnd", or "HandleInteraction:<item name>".
-struct Heard {
-    std::vector<std::string> events;
-    std::vector<std::shared_ptr<engine::CustomEventResult>> payloads;
-    void listen(platform::EventDispatcher& on) {
-        for (const char* type : {engine::CustomEvent::ACTION_END, engine::CustomEvent::HANDLE_INTERACTION}) {
-            on.on(type, [this](platform::Event& e) {
-                auto& ce = static_cast<engine::CustomEvent&>(e);
-                std::string entry = e.type();
-                if (ce.result && ce.result->item) {
-                    if (auto* item = dynamic_cast<engine::SceneItem*>(ce.result->item.get()))
-                        entry += ":" + item->itemName;
-                }
-                events.push_back(entry);
-                payloads.push_back(ce.result);
-            });
-        }
-    }
-    void clear() {
-        events.clear();
-        payloads.clear();
-    }
-};
-
 struct Game {
     Art art;
     MemoryStore store;

@@ -6,33 +6,6 @@
 
 using engine::Orvanel;
 
-TEST(Orvanel, PortalHostIsTestedOnTheParsedHostOnly) {
-    const std::string host = "portal.test";
-    struct Case {
-        const char* address;
-        bool fromPortal;
-    } cases[] = {
-        {"https://portal.test/games/vandrosk.html", true},
-        {"http://PORTAL.test:8080/g?x=1", true},
-        {"https://cdn.portal.test/g", true},      // a subdomain
-        {"https://portal.test./g", true},         // fully qualified
-        {"https://user:pw@portal.test/g", true},  // the user part is not the host
-        {"https://evil.example/portal.test/g", false},
-        {"https://evil.example/g?from=portal.test", false},
-        {"https://evil.example/g#portal.test", false},
-        {"https://portal.test.evil.example/g", false},
-        {"https://notportal.test/g", false},
-        {"https://portal.test@evil.example/g", false},
-        {"https://evil.example\\@portal.test/g", false},
-        {"https://portalxtest/g", false},  // the dot is a dot
-        {"portal.test/g", false},          // no scheme, no host
-        {"file:///home/portal.test/g.html", false},
-        {"", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Orvanel::loadedFromPortal(c.address, host), c.fromPortal) << c.address;
-}
-
 namespace {
 
 struct Connection {

@@ -15,7 +15,7 @@ namespace {
 
 // A game with the apple and the stick in the bar.
 struct Holding : Playing {
-    Holding() {
+    explicit Holding(const Edit& edit = nullptr) : Playing(true, edit) {
         auto gorvash = object(E::CharacterName::MUSHROOM);
         Save::data()["itemTutorial"] = true;
         main->applyResults(
@@ -28,7 +28,116 @@ struct Holding : Playing {
     }
 };
 
+// The objects of the village that a rule has marked "Matched".
+std::vector<std::string> matched(Playing& p) {
+    std::vector<std::string> names;
+    for (const auto& item : p.main->scenes[E::SceneID::MUSHROOM]->sceneItems)
+        if (item->state == "Matched") names.push_back(item->itemName);
+    return names;
+}
+
 }  // namespace
+
+// Which object of the scene a drop matches: a category row never matches the hero, no object
+// matches an item of its own name, and of two that qualify under the item the first in scene
+// order wins.
+TEST(Drops, WhichObjectADropMatches) {
+    const struct {
+        const char* what;
+        engine::ItemInteractionPtr rule;
+        const char* dropped;
+        const char* onto;    // nullptr: onto the hero
+        bool signOverApple;  // laid over it, after it in scene order
+        std::vector<std::string> matched;
+    } cases[] = {
+        {"a Character row and the hero",
+         c::use("Apple", c::CHARACTER, c::NO_WALK, {c::state("Matched")}),
+         "Apple",
+         nullptr,
+         false,
+         {}},
+        {"an object of the item's own name",
+         c::use("Apple", c::STANDARD, c::NO_WALK, {c::state("Matched")}),
+         "Apple",
+         "Apple",
+         false,
+         {}},
+        {"two that qualify",
+         c::use("Stick", c::STANDARD, c::NO_WALK, {c::state("Matched")}),
+         "Stick",
+         "Apple",
+         true,
+         {"Apple"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Holding p([&](game::ContentTables& t) { t.pickUpItemInteractions.push_back(k.rule); });
+        // Away from The Gorvash, so that only the hero lies under a drop on him.
+        p.host.tap(700, 650);
+        p.settle();
+        auto apple = p.object("Apple")->itemClip;
+        if (k.signOverApple) p.object("Sign")->itemClip->setPosition(apple->x(), apple->y());
+        if (k.onto) {
+            p.dragOnto(k.dropped, k.onto);
+        } else {
+            auto hero = p.main->mainCharacter->itemClip->getBounds(p.host.stage.get());
+            p.drag(k.dropped, hero.x + hero.width / 2, hero.y + hero.height / 2);
+        }
+        EXPECT_EQ(matched(p), k.matched);
+        EXPECT_FALSE(p.main->mainCharacter->performingAction) << "no other rule of the item took it";
+        if (!k.onto) {
+            EXPECT_EQ(p.lineShown(), p.main->inventory->getInventoryItemFromName(k.dropped)->description)
+                << "he describes it instead";
+        }
+    }
+}
+
+// A drop that walks to its target slides the bar away when the walk ends under it, and while he is
+// on his way no second drop is matched.
+TEST(Drops, ADropThatWalksHidesTheBarOnlyOverItsGoalAndTakesNoSecondDrop) {
+    for (double standingY : {30.0, 100.0}) {  // the sign's walk-to point at y 590, or at 660 (under the bar)
+        SCOPED_TRACE(standingY);
+        Holding p([](game::ContentTables& t) {
+            t.pickUpItemInteractions.push_back(c::use(
+                "Apple", "Sign", c::WALKS, {c::pre(c::counterUp("drops", "Sign", 1)), c::state("Visited")}));
+        });
+        auto sign = p.object("Sign");
+        sign->itemClip->getChildByName("standingPoint")->setY(standingY);
+        p.dragOnto("Apple", "Sign");
+        ASSERT_TRUE(p.main->mainCharacter->performingAction);
+        EXPECT_EQ(p.main->inventory->inventoryOnScreen(), standingY < 90);
+        // The bar stays blocked meanwhile; a check that comes all the same is not matched.
+        auto apple = p.main->inventory->getInventoryItemFromName("Apple");
+        auto b = sign->itemClip->getBounds(p.host.stage.get());
+        auto at = apple->parent()->globalToLocal({b.x + b.width / 2, b.y + b.height / 2});
+        apple->setPosition(at.x, at.y);
+        engine::CustomEvent again(engine::CustomEvent::ITEM_INTERACTION_CHECK,
+                                  engine::CustomEvent::interaction(apple, {}));
+        p.main->inventory->dispatchEvent(again);
+        p.settle();
+        EXPECT_EQ(sign->state, "Visited");
+        EXPECT_EQ(sign->counters["drops"], 1);
+    }
+}
+
+// A new item flies into the bar from the middle of the object it came from, or, from a
+// combination in the bar, from the pointer.
+TEST(Drops, ANewItemFliesInFromTheObjectOrThePointer) {
+    Playing p;
+    Save::data()["itemTutorial"] = true;
+    auto apple = p.object("Apple");
+    auto b = apple->itemClip->getBounds(p.host.stage.get());
+    p.main->applyResults("Apple", "Apple", {c::give("Pear", "Pear", "Item_Inventory_Apple")}, apple);
+    auto from = p.main->inventory->getInventoryItemFromName("Pear")->localToGlobal({0, 0});
+    EXPECT_NEAR(from.x, b.x + b.width / 2, 1e-6);
+    EXPECT_NEAR(from.y, b.y + b.height / 2, 1e-6);
+
+    p.host.stage->pointerMove(321, 234);
+    p.main->applyResults("Pear", "Pear", {c::give("Plum", "Plum", "Item_Inventory_Apple")});
+    from = p.main->inventory->getInventoryItemFromName("Plum")->localToGlobal({0, 0});
+    EXPECT_NEAR(from.x, 321, 1e-6);
+    EXPECT_NEAR(from.y, 234, 1e-6);
+}
 
 TEST(Drops, TwoItemsCombineAndTheNewOneFliesInFromThePointer) {
     Holding p;

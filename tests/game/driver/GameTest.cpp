@@ -84,6 +84,7 @@ TEST(Game, EveryExitSavesTheWholeGameAfterItsResultListAndContinueRestoresIt) {
         p.settle();
         p.dismissLines();
         p.settle();
+        p.main->applyResults("x", "x", {game::content::givePatch()});
         // The exit lies beyond the right edge: walk toward it until it shows, then tap it.
         p.host.tap(1000, 650);
         p.settle();
@@ -113,6 +114,38 @@ TEST(Game, EveryExitSavesTheWholeGameAfterItsResultListAndContinueRestoresIt) {
     EXPECT_TRUE(q.owns("Apple"));
     EXPECT_FALSE(q.object("Sign")->itemClip->visible());
     EXPECT_FALSE(q.object("Apple")->itemClip->visible());
+    EXPECT_TRUE(q.main->mainCharacter->wearingPatch);
+    EXPECT_TRUE(
+        engine::SceneItem::partsOf(*q.main->mainCharacter->itemClip)->getChildByName("eyepatch")->visible())
+        << "put back on before he stands idle";
+}
+
+// While the statistics portal is connected, what was earned is sent again after a saved game is
+// loaded and at the ending: also ingredients long handed in, which are no longer in the bar.
+TEST(Game, EarnedStatisticsAreSentAgainOnContinueAndAtTheEnding) {
+    Playing p(false);
+    auto portal = std::make_shared<engine::LocalOrvanelModule>();
+    engine::Orvanel::orvanel = portal;
+    engine::Orvanel::orvaConnected = true;
+    auto sent = [&] {
+        std::vector<std::string> names;
+        for (const auto& s : portal->submissions) names.push_back(s.name);
+        portal->submissions.clear();
+        return names;
+    };
+    auto& d = Save::data();
+    d["saveExists"] = true;
+    d["currentSceneID"] = CN::SceneID::MUSHROOM;
+    d["lastEntranceName"] = CN::CharacterName::MUSHROOM;
+    d["Banana"] = true;
+    d["HotSauce"] = true;
+    p.host.tap(p.main->titleScreen->getChildByName("btnContinue"));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"HotSauce", "Banana"}));
+    p.settle();
+    p.main->applyResults("x", "x", {game::content::gotoCredits()});
+    EXPECT_EQ(sent(), (std::vector<std::string>{"HotSauce", "Banana", engine::Orvanel::GAME_COMPLETED}));
+    engine::Orvanel::orvaConnected = false;
+    engine::Orvanel::orvanel.reset();
 }
 
 // A save with a scene number of the wrong kind or out of range continues in the village instead of

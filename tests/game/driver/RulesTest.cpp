@@ -59,6 +59,7 @@ TEST(Rules, EveryResultTypeDoesWhatItSays) {
         const char* what;
         std::vector<InteractionResult> results;
         std::function<bool(Playing&)> holds;
+        int dings = 0;  // "Ding_Sound" plays that the row makes
     };
     const std::vector<Case> cases = {
         {"SetState on the acting object",
@@ -92,19 +93,28 @@ TEST(Rules, EveryResultTypeDoesWhatItSays) {
          [](Playing& q) { return !q.object("Sign")->updatedStandingPoint; }},
         {"GiveItem",
          {c::give("Apple", "Apple", "Item_Inventory_Apple")},
-         [](Playing& q) { return q.owns("Apple"); }},
-        {"RemoveInventoryItem", {c::removeItem("Apple")}, [](Playing& q) { return !q.owns("Apple"); }},
+         [](Playing& q) { return q.owns("Apple"); },
+         1},
+        {"RemoveInventoryItem", {c::removeItem("Apple")}, [](Playing& q) { return !q.owns("Apple"); }, 1},
+        {"RemoveInventoryItem of an item not owned",
+         {c::removeItem("Apple")},
+         [](Playing&) { return true; },
+         0},
         {"GivePatch", {c::givePatch()}, [](Playing& q) { return q.main->mainCharacter->wearingPatch; }},
         {"SaveItemCompleted", {c::completed("Banana")}, [](Playing&) { return Save::flag("Banana"); }},
-        {"PlaySound",
-         {c::sound("Ding_Sound", 0.5)},
-         [](Playing& q) { return q.host.plays("Ding_Sound") > 0; }},
+        {"PlaySound", {c::sound("Ding_Sound", 0.5)}, [](Playing&) { return true; }, 1},
         {"UpdateItemClip",
          {c::updateItemClip("decor_Sign", "Apple")},
          [](Playing& q) { return q.object("Apple")->itemClip == q.object("Sign")->itemClip; }},
         {"Speech",
          {c::says(GORVASH, "Hm.")},
          [](Playing& q) { return q.lineShown() == "Hm." && q.main->actionsBlocked; }},
+        {"Conversation",
+         {c::conversation({c::line(GORVASH, "Well?"), c::line(VANDROSK, "Well what?")})},
+         [](Playing& q) {
+             return q.lineShown() == "Well?" && q.main->actionsPerforming == 1 &&
+                    q.main->speechManager->skipButtonOnScreen();
+         }},
         {"PlayAnimation",
          {c::animate("Apple", 1, 1)},
          [](Playing& q) { return q.main->actionsPerforming == 1; }},
@@ -113,8 +123,11 @@ TEST(Rules, EveryResultTypeDoesWhatItSays) {
          [](Playing& q) { return !q.main->actionsBlocked; }},
     };
     for (const auto& k : cases) {
+        const int dings = p.host.plays("Ding_Sound");
         apply(p, k.results);
         EXPECT_TRUE(k.holds(p)) << k.what;
+        EXPECT_EQ(p.host.plays("Ding_Sound") - dings, k.dings) << k.what;
+        p.dismissLines();
         p.settle();
     }
 }
@@ -201,7 +214,10 @@ TEST(Rules, UseExitBlocksAtOnceSavesAndTheSwitchReleasesInput) {
         const char* what;
         std::function<void(Playing&)> apply;
     } cases[] = {
-        {"in a list", [&](Playing& p) { apply(p, {exit, c::hidden("Sign")}); }},
+        {"in a list",
+         [&](Playing& p) {
+             apply(p, {exit, c::hidden("Sign")});
+         }},
         {"on its own", [&](Playing& p) { p.main->applyResult(GORVASH, GORVASH, exit, p.object(GORVASH)); }},
     };
     for (const auto& k : cases) {
@@ -222,7 +238,20 @@ TEST(Rules, UseExitBlocksAtOnceSavesAndTheSwitchReleasesInput) {
 
 TEST(Rules, TheEndingZoomsToTheCreditsAndTheSettingsWaitForIt) {
     Playing p;
+    // Far enough to the right that the camera follows him: scene and screen no longer coincide.
+    p.host.tap(1000, 650);
+    p.settle();
+    ASSERT_NE(p.main->scenes[E::SceneID::MUSHROOM]->x(), 0);
     apply(p, {c::gotoCredits()});
+    // The circle closes on the point halfway between him and The Gorvash, at half his height.
+    auto hero = p.main->mainCharacter;
+    auto gorvash = p.object(GORVASH)->itemClip;
+    const auto centre =
+        hero->parent()->localToGlobal({(hero->x() + gorvash->x()) / 2, hero->y() - hero->height() / 2});
+    ASSERT_TRUE(p.main->mask());
+    const auto at = p.main->mask()->localToGlobal({0, 0});
+    EXPECT_NEAR(at.x, centre.x, 1e-6);
+    EXPECT_NEAR(at.y, centre.y, 1e-6);
     EXPECT_TRUE(Save::flag("completed"));
     EXPECT_EQ(p.main->currentScreen, p.main->creditsScreen);
     EXPECT_EQ(p.main->gameScreen->parent(), p.main.get()) << "the game shows until the zoom's middle";

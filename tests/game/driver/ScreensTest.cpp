@@ -50,6 +50,35 @@ TEST(Screens, SettingsPanelOpensAndClosesWithItsSwitches) {
     EXPECT_NEAR(expand->y(), -320, 1e-9);
 }
 
+// A press while the panel is still turning sends it back the other way from where it is, and the
+// movement it interrupted never finishes (a closing one would hide the panel it no longer closes).
+TEST(Screens, TheSettingsPanelTurnsBackMidWay) {
+    for (bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opened, then closed mid-way" : "closed, then opened mid-way");
+        rig::Host host;
+        auto main = host.startToTitle();
+        auto expand = host.find(main->settings, "expand");
+        auto button = host.find(main->settings, "btnSettings");
+        auto press = [&] { host.tap(button); };
+        if (!opening) {
+            press();
+            host.run(1);
+        }
+        press();
+        host.run(0.35);
+        const double y = expand->y();
+        EXPECT_GT(y, -320);
+        EXPECT_LT(y, 0);
+        press();
+        host.clock.tick();
+        EXPECT_NEAR(expand->y(), y, 40) << "it goes back from where it was";
+        host.run(1);
+        EXPECT_EQ(main->settingsShowing, !opening);
+        EXPECT_NEAR(expand->y(), opening ? -320 : 0, 1e-9);
+        EXPECT_EQ(expand->visible(), !opening);
+    }
+}
+
 TEST(Screens, StoredMuteIsAppliedAtSetUpAndEffectsStaySilent) {
     rig::Host host;
     Save::data()["effectsMuted"] = true;

@@ -22,9 +22,14 @@
 namespace rig {
 // A game of the fixture content on the game's own art, started from the title.
 struct Playing {
-    explicit Playing(bool newGame = true) : host(1024, 768, "file:///game/vandrosk", Art::Game) {
+    // Changes a test makes to the fixture content before the driver is built.
+    using Edit = std::function<void(game::ContentTables&)>;
+    explicit Playing(bool newGame = true, const Edit& edit = nullptr)
+        : host(1024, 768, "file:///game/vandrosk", Art::Game) {
         platform::Random::setSeed(11);
-        main = host.startToTitle(fixtureContent());
+        auto content = fixtureContent();
+        if (edit) edit(*content);
+        main = host.startToTitle(std::move(content));
         if (newGame) startNewGame();
     }
     // A game of another edition: `toTitle` starts that edition on the host with the fixture content

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeinfo>
 
 #include "platform/assets/ClassRegistry.h"
 #include "platform/assets/SymbolLibrary.h"
@@ -18,6 +20,15 @@ using namespace platform;
 namespace {
 
 const std::string FIXTURES = std::string(VANDROSK_TEST_FIXTURES) + "/library";
+
+// A folder of this test process's own data folder (set up by the test main), made empty.
+std::string ownFolder(const std::string& name) {
+    const char* home = std::getenv("XDG_DATA_HOME");
+    const std::string folder = std::string(home ? home : "/tmp") + "/" + name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 }  // namespace
 
@@ -181,21 +192,32 @@ TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
         {R"({"symbols": {"A": {}, "A": {"frames": 3}}})", {"key \"A\" appears twice"}, "A"},
         {R"([1, 2])", {"broken.json", "one object"}, nullptr},
     };
+    const std::string outlined = ownFolder("outlined");
     for (const auto& c : cases) {
-        DebugCapture debug;
-        auto lib = SymbolLibrary::make();
-        EXPECT_FALSE(lib->loadText(c.text, "broken.json")) << c.text;
-        bool found = false;
-        for (const auto& line : lib->problems()) {
-            bool all = line.find("broken.json") == 0;
-            for (const char* f : c.expected) all = all && line.find(f) != std::string::npos;
-            found = found || all;
-        }
-        EXPECT_TRUE(found) << c.text
-                           << "\nfirst report: " << (lib->problems().empty() ? "none" : lib->problems()[0]);
-        EXPECT_EQ(debug.lines().size(), lib->problems().size()) << "every report reaches the debug output";
-        if (c.stillLoads) {
-            EXPECT_TRUE(lib->has(c.stillLoads)) << c.text;
+        // Read at once, and read when needed: the same reports, once every symbol has been made.
+        for (bool whenNeeded : {false, true}) {
+            DebugCapture debug;
+            auto lib = SymbolLibrary::make();
+            if (whenNeeded) {
+                std::ofstream(outlined + "/broken.json") << c.text;
+                lib->loadFolder(outlined, SymbolLibrary::Reading::WhenNeeded);
+                for (const auto& name : lib->symbolNames()) lib->create(name);
+            } else {
+                EXPECT_FALSE(lib->loadText(c.text, "broken.json")) << c.text;
+            }
+            bool found = false;
+            for (const auto& line : lib->problems()) {
+                bool all = line.find(whenNeeded ? outlined + "/broken.json: " : "broken.json: ") == 0;
+                for (const char* f : c.expected) all = all && line.find(f) != std::string::npos;
+                found = found || all;
+            }
+            EXPECT_TRUE(found) << c.text << (whenNeeded ? "\nread when needed" : "") << "\nfirst report: "
+                               << (lib->problems().empty() ? "none" : lib->problems()[0]);
+            EXPECT_EQ(debug.lines().size(), lib->problems().size())
+                << "every report reaches the debug output";
+            if (c.stillLoads) {
+                EXPECT_TRUE(lib->has(c.stillLoads)) << c.text;
+            }
         }
     }
 
@@ -217,6 +239,124 @@ TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
     EXPECT_FALSE(beside->loadFolder(folder));
     EXPECT_TRUE(debug.contains("scenes.json: not a file"));
     EXPECT_TRUE(beside->has("Hud"));
+}
+
+namespace {
+// What a person could tell apart in an instance: its kind, name, place, frames, text and children.
+std::string outline(const DisplayObject& o) {
+    std::string s = typeid(o).name();
+    s += " " + o.name() + " " + std::to_string(o.x()) + "," + std::to_string(o.y()) + " " +
+         std::to_string(o.scaleX()) + " " + std::to_string(o.alpha()) + (o.visible() ? "" : " hidden");
+    if (auto* c = dynamic_cast<const Clip*>(&o)) s += " frames " + std::to_string(c->totalFrames());
+    if (auto* t = dynamic_cast<const TextField*>(&o)) s += " \"" + t->text() + "\"";
+    if (auto* c = dynamic_cast<const Container*>(&o)) {
+        s += " [";
+        for (const auto& child : c->children()) s += outline(*child) + "; ";
+        s += "]";
+    }
+    return s;
+}
+}  // namespace
+
+// The game's art read when needed gives the same symbols and the same instances as read at once;
+// a file is only read when one of its symbols is first made, and only once.
+TEST(SymbolLibrary, ReadingWhenNeededMakesWhatReadingAtOnceMakes) {
+    const std::string art = std::string(VANDROSK_SOURCE_DIR) + "/assets/library";
+    auto now = SymbolLibrary::make(), later = SymbolLibrary::make();
+    EXPECT_TRUE(now->loadFolder(art));
+    EXPECT_TRUE(later->loadFolder(art, SymbolLibrary::Reading::WhenNeeded));
+    EXPECT_EQ(later->frameRate(), now->frameRate());
+    ASSERT_EQ(later->symbolNames(), now->symbolNames());
+    for (const auto& name : now->symbolNames())
+        ASSERT_EQ(outline(*later->create(name)), outline(*now->create(name))) << name;
+    EXPECT_EQ(later->problems(), now->problems());
+
+    // A fault inside a symbol is found when its file is read, which its first instance does.
+    const std::string folder = ownFolder("when-needed");
+    std::ofstream(folder + "/a.json") << R"({"symbols": {"Title": {}, "Logo": {"frames": "two"}}})";
+    std::ofstream(folder + "/b.json") << R"({"symbols": {"Scene": {"children": [{"symbol": "Prop"}]},
+        "Title": {}, "Huge": {"frames": 1e12}}})";
+    std::ofstream(folder + "/c.json") << R"({"symbols": {"Prop": {"frames": 3}, "Prop": {"frames": 4}}})";
+    DebugCapture debug;
+    auto lib = SymbolLibrary::make();
+    EXPECT_FALSE(lib->loadFolder(folder, SymbolLibrary::Reading::WhenNeeded));
+    // Said at once: what the outline shows.
+    EXPECT_TRUE(debug.contains("b.json: symbol \"Title\": already defined in " + folder + "/a.json"));
+    EXPECT_TRUE(debug.contains("c.json: key \"Prop\" appears twice"));
+    EXPECT_FALSE(debug.contains("\"frames\""));
+    EXPECT_TRUE(lib->has("Huge"));
+    lib->create("Title");
+    EXPECT_TRUE(debug.contains("a.json: symbol \"Logo\": \"frames\" must be a number"));
+    EXPECT_FALSE(debug.contains("b.json: symbol \"Huge\""));
+    auto scene = lib->create("Scene");
+    EXPECT_TRUE(debug.contains("b.json: symbol \"Huge\": \"frames\" 1000000000000 is beyond"));
+    EXPECT_FALSE(lib->has("Huge"));
+    EXPECT_EQ(lib->create("Huge")->totalFrames(), 1);
+    ASSERT_EQ(scene->children().size(), 1u);
+    auto prop = std::dynamic_pointer_cast<Clip>(scene->children()[0]);
+    ASSERT_TRUE(prop);
+    EXPECT_EQ(prop->totalFrames(), 4) << "the last of a key given twice counts";
+    lib->create("Logo");
+    int logo = 0;
+    for (const auto& l : debug.lines()) logo += l.find("\"Logo\"") != std::string::npos;
+    EXPECT_EQ(logo, 1) << "each file is read once";
+}
+
+// Numbers that size the game's work or memory are held to limits that the art stays well within:
+// beyond one, the symbol is reported with the limit and left out, as a missing one is.
+TEST(SymbolLibrary, NumbersBeyondTheGamesLimitsLeaveTheSymbolOut) {
+    std::string children = "[";
+    for (int i = 0; i < 2001; ++i) children += i ? ",{}" : "{}";
+    children += "]";
+    struct Case {
+        std::string symbol;
+        const char* fragment;  // of the report
+    };
+    const Case cases[] = {
+        {R"({"frames": 1e12})", "\"frames\" 1000000000000 is beyond the limit of 10000;"},
+        {R"({"frames": 2147483647})", "\"frames\" 2147483647"},
+        {R"({"children": [{"frames": [1, 2147483647]}]})", "child 1: \"frames\""},
+        {R"({"children": [{"frames": 1000000000000000}]})",
+         "child 1: \"frames\" 1e+15 is beyond the limit of 10000"},
+        {R"({"children": [{"keys": [{"frame": 2147483647, "x": 1}]}]})", "key 1: a key's \"frame\""},
+        {R"({"children": [{"keys": [{"frame": 1e300}]}]})", "key 1: a key's \"frame\" 1e+300 is beyond"},
+        {R"({"labels": {"end": 2147483647}})", "label \"end\"'s frame"},
+        {R"({"labels": {"end": [2, 99999999999]}})", "label \"end\"'s frame"},
+        {R"({"frames": 10000, "children": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})", "number of poses"},
+        {"{\"children\": " + children + "}", "the number of children 2001"},
+        {R"({"glow": {"blur": 1e6}})", "glow: \"blur\" 1000000 is beyond the limit of 255"},
+        {R"({"children": [{"glow": {"blurX": 5000}}]})", "child 1, glow: \"blurX\""},
+        {R"({"children": [{"glow": {"blurY": 300}}]})", "glow: \"blurY\""},
+        {R"({"glow": {"strength": 1e9}})", "glow: \"strength\""},
+        {"{\"children\": [{\"text\": \"" + std::string(10001, 'a') + "\"}]}", "the text's length 10001"},
+        {R"({"children": [{"text": "hi", "size": 1e7}]})", "\"size\" 10000000 is beyond the limit of 1000;"},
+        {R"({"children": [{"text": "hi", "width": 1e9}]})", "\"width\""},
+        {R"({"children": [{"text": "hi", "height": -1e9}]})", "\"height\""},
+    };
+    for (const auto& c : cases) {
+        DebugCapture debug;
+        DebugOutput::forgetReported();
+        auto lib = SymbolLibrary::make();
+        EXPECT_FALSE(lib->loadText(R"({"symbols": {"Big": )" + c.symbol + R"(, "Fine": {"frames": 10000}}})",
+                                   "big.json"));
+        EXPECT_TRUE(debug.contains("big.json: symbol \"Big\"")) << c.fragment;
+        EXPECT_TRUE(debug.contains(c.fragment))
+            << c.fragment << "\nfirst report: " << (lib->problems().empty() ? "none" : lib->problems()[0]);
+        EXPECT_TRUE(debug.contains("the symbol is left out")) << c.fragment;
+        EXPECT_FALSE(lib->has("Big")) << c.fragment;
+        auto big = lib->create("Big");
+        EXPECT_EQ(big->numChildren(), 0) << c.fragment;
+        EXPECT_EQ(big->totalFrames(), 1) << c.fragment;
+        EXPECT_EQ(lib->create("Fine")->totalFrames(), 10000) << "a symbol at the limit loads";
+    }
+
+    // A frame rate beyond the limit: said, and the one before it stays.
+    DebugCapture debug;
+    auto lib = SymbolLibrary::make();
+    EXPECT_FALSE(lib->loadText(R"({"frameRate": 1e9, "symbols": {"A": {}}})", "fast.json"));
+    EXPECT_TRUE(debug.contains("fast.json: \"frameRate\" 1000000000 is beyond the limit of 240; 30 stays"));
+    EXPECT_EQ(lib->frameRate(), 30);
+    EXPECT_TRUE(lib->has("A"));
 }
 
 TEST(ClassRegistry, FindsClassesByNameAndType) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/host/DebugOutput.h"
@@ -179,6 +183,87 @@ TEST(SoundManager, MuteAndOutputVolume) {
     EXPECT_FALSE(r.sounds.muted());
     r.sounds.setOutputVolume(1);
     EXPECT_EQ(r.out->audible(), std::vector<std::string>{"Ocean_Loop4"});  // the click has ended
+}
+
+namespace {
+// Keeps the samples that it is asked to play, and those it is asked to get ready (by the worker).
+struct SampleKeeper : RecordingSoundBackend {
+    std::vector<std::shared_ptr<const SoundSample>> played;
+    std::mutex mutex;
+    std::vector<const SoundSample*> prepared;
+    ChannelId play(const Play& p) override {
+        played.push_back(p.sample);
+        return RecordingSoundBackend::play(p);
+    }
+    void prepare(const std::shared_ptr<const SoundSample>& s) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        prepared.push_back(s.get());
+    }
+    std::size_t preparedCount() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return prepared.size();
+    }
+};
+}  // namespace
+
+// A sound given by its maker is made once: by its first play, or ahead of it on the worker, with
+// the named sounds first. Every play gets those samples, and no play waits for sounds it does not need.
+// A page has no worker: there every sound is made by its first play.
+TEST(SoundManager, MakesEachSoundOnceWhenFirstNeededOrAhead) {
+#ifdef __EMSCRIPTEN__
+    const bool worker = false;
+#else
+    const bool worker = true;
+#endif
+    FrameClock clock{30};
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "made ahead" : "made when played");
+        auto out = std::make_shared<SampleKeeper>();
+        std::atomic<int> madeClick{0}, madeTheme{0}, madeLoop{0};
+        auto maker = [](std::atomic<int>& count, double ms) {
+            return [&count, ms]() {
+                ++count;
+                return *sample(ms);
+            };
+        };
+        {
+            SoundManager sounds{out};
+            sounds.addSound("Click_Sound", maker(madeClick, 200));
+            sounds.addSound("MainTheme_Loop", maker(madeTheme, 3000));
+            sounds.addSound("Ocean_Loop", maker(madeLoop, 2000));
+            EXPECT_TRUE(sounds.hasSound("Click_Sound"));
+            EXPECT_EQ(madeClick + madeTheme + madeLoop, 0);
+            if (ahead) sounds.makeAhead({"MainTheme_Loop"});
+            if (ahead && worker) {
+                // The worker gets to the loop, that nobody plays, by itself, and has the backend
+                // get each sound ready for the device, the theme first.
+                for (int i = 0; i < 1000 && out->preparedCount() < 3; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                EXPECT_EQ(madeLoop, 1);
+                EXPECT_EQ(out->preparedCount(), 3u);
+            }
+            sounds.play("MainTheme_Loop");
+            sounds.play("Click_Sound");
+            sounds.play("Click_Sound", Options{1, 0, 0, true});
+            EXPECT_EQ(madeTheme, 1);
+            EXPECT_EQ(madeClick, 1);
+            if (!ahead || !worker) {
+                EXPECT_EQ(madeLoop, 0);
+            }
+            ASSERT_EQ(out->played.size(), 3u);
+            EXPECT_EQ(out->played[0]->frames(), 3000u);
+            if (ahead && worker) {
+                EXPECT_EQ(out->prepared.front(), out->played[0].get());
+            }
+            EXPECT_EQ(out->played[1], out->played[2]);
+            EXPECT_EQ(out->played[1]->frames(), 200u);
+            // Registering a made sample under the name replaces the maker.
+            sounds.addSound("Ocean_Loop", sample(500));
+            sounds.play("Ocean_Loop");
+            EXPECT_EQ(out->played.back()->frames(), 500u);
+        }
+        EXPECT_EQ(madeLoop, ahead && worker ? 1 : 0);
+    }
 }
 
 // With no manager made by a host, game code still finds a silent one.

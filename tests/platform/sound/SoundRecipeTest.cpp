@@ -36,8 +36,11 @@ TEST(SoundRecipe, FixturesSynthesiseToTheirLength) {
         EXPECT_EQ(s->seamless, c.seamless) << c.file;
         EXPECT_GT(peak(*s, 0, s->data.size()), 0.05f) << c.file;
         EXPECT_LE(peak(*s, 0, s->data.size()), 1.0f) << c.file;
-        // The same recipe gives the same samples, noise included.
+        // The same recipe gives the same samples, noise included, also when they are made later.
         EXPECT_EQ(SoundRecipe::loadFile(FIXTURES + c.file)->data, s->data) << c.file;
+        auto later = SoundRecipe::prepareFile(FIXTURES + c.file, &error);
+        ASSERT_TRUE(later) << error;
+        EXPECT_EQ((*later)().data, s->data) << c.file;
     }
 }
 
@@ -97,13 +100,17 @@ TEST(SoundRecipe, FaultyRecipesAreRefusedWithAReason) {
         R"({"loop": "yes", "layers": [{"wave": "sine", "length": 1}]})",
     };
     for (const char* c : cases) {
-        std::string error;
+        std::string error, checked;
         EXPECT_FALSE(SoundRecipe::synthesise(json::parse(c), &error)) << c;
         EXPECT_FALSE(error.empty()) << c;
+        // A check without the samples finds the same fault, so a sound made later cannot fail.
+        EXPECT_FALSE(SoundRecipe::check(json::parse(c), &checked)) << c;
+        EXPECT_EQ(checked, error) << c;
     }
     std::string error;
     EXPECT_FALSE(SoundRecipe::loadFile(FIXTURES + "missing.json", &error));
     EXPECT_NE(error.find("missing.json"), std::string::npos);
+    EXPECT_FALSE(SoundRecipe::prepareFile(FIXTURES + "missing.json", &error));
 }
 
 namespace {

@@ -11,22 +11,6 @@ using portal_sdk::Bytes;
 using portal_sdk::PictureLoader;
 using sdk_test::PngSpec;
 
-namespace {
-std::vector<std::uint32_t> pixelsOf(const platform::BitmapData& b) {
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) out.push_back(b.getPixel32(x, y));
-    return out;
-}
-// One grey row of w pixels, or h rows of one.
-PngSpec grey(std::uint32_t w, std::uint32_t h) {
-    PngSpec s{w, h, 8, 0, false, {}, {}, {}};
-    s.scanlines.assign(static_cast<std::size_t>(w + 1) * h, 0x40);
-    for (std::uint32_t y = 0; y < h; ++y) s.scanlines[y * (w + 1)] = 0;
-    return s;
-}
-}  // namespace
-
 TEST(PictureLoader, DecodesEveryKindOfPngToItsPixels) {
     struct Case {
         const char* what;
@@ -57,9 +41,19 @@ TEST(PictureLoader, DecodesEveryKindOfPngToItsPixels) {
         auto picture = PictureLoader::decode(sdk_test::pngFile(c.png));
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->width(), static_cast<int>(c.png.width));
-        EXPECT_EQ(pixelsOf(*picture), c.pixels);
+        EXPECT_EQ(picture->pixels(), c.pixels);
     }
 }
+
+namespace {
+// One grey row of w pixels, or h rows of one.
+PngSpec grey(std::uint32_t w, std::uint32_t h) {
+    PngSpec s{w, h, 8, 0, false, {}, {}, {}};
+    s.scanlines.assign(static_cast<std::size_t>(w + 1) * h, 0x40);
+    for (std::uint32_t y = 0; y < h; ++y) s.scanlines[y * (w + 1)] = 0;
+    return s;
+}
+}  // namespace
 
 TEST(PictureLoader, RefusesWhatIsNoPictureAndPicturesOverTheSizeCap) {
     const Bytes whole = sdk_test::pngOf(4, 3, 0xFF336699);
