@@ -116,6 +116,12 @@ class RenderBackend {
     virtual ~RenderBackend() = default;
     // A transparent layer; sizes below 1 become 1.
     virtual LayerPtr createLayer(int width, int height) = 0;
+    // A layer on pixels that the caller owns and keeps while the layer lives (premultiplied words,
+    // strideBytes apart), or null when the backend cannot draw on memory of its caller.
+    virtual LayerPtr layerOn(std::uint32_t* pixels, int width, int height, int strideBytes) {
+        (void)pixels, (void)width, (void)height, (void)strideBytes;
+        return nullptr;
+    }
 };
 
 }  // namespace platform

@@ -807,11 +807,12 @@ struct DisplayRenderer::Impl {
                     raster.layer = pooled->layer;
                     raster.serial = pooled->serial;
                 } else {
+                    // The branch is drawn straight from its content, not from the rasters inside.
+                    if (kind == Kind::Branch) releaseInside(n);
                     raster.layer = draw(n, kind, translate(linear, -r.x, -r.y), r.w, r.h, ct);
                     raster.serial = ++serials;
                     ++stats.rastersMade;
                     if (pooled) *pooled = {raster.layer, raster.serial, frame};
-                    if (kind == Kind::Branch) releaseInside(n);
                 }
             }
             // Layer pixels lie at their offset in raster space, which the screen turns and places.
@@ -1080,6 +1081,20 @@ struct DisplayRenderer::Impl {
         }
     }
 
+    // Large rasters of objects that have left the stage (a screen switched away) go before the
+    // frame makes the rasters of what came instead, rather than after it.
+    void releaseOffStage() {
+        for (auto it = cache.begin(); it != cache.end();) {
+            const Raster& r = it->second;
+            bool gone = false;
+            if (r.tiled || (r.layer && std::size_t(r.w) * r.h >= LARGE_PIXELS)) {
+                auto owner = r.owner.lock();
+                gone = !owner || !owner->stage();
+            }
+            it = gone ? cache.erase(it) : std::next(it);
+        }
+    }
+
     // Pixels of every raster kept (layers that several objects share, counted for each).
     std::size_t rasterBytes() const {
         std::size_t bytes = 0;
@@ -1125,6 +1140,7 @@ void DisplayRenderer::renderFrame(const Stage& stage, Screen& screen) {
     d.screenRect = Rectangle(0, 0, stage.stageWidth(), stage.stageHeight());
     d.aheadBudget = Impl::AHEAD_TILES_PER_FRAME;
     d.placed.clear();
+    d.releaseOffStage();
     d.content(stage, Matrix(), ColorTransform());
     d.present(stage);
     // Past a few screens' worth of pixels, what the last frame did not use goes at once when it
