@@ -11,6 +11,7 @@
 #include "engine/scene/SceneItem.h"
 #include "engine/util/Save.h"
 #include "platform/display/Clip.h"
+#include "platform/store/PersistentStore.h"
 #include "platform/time/Tween.h"
 
 namespace play {
@@ -326,8 +327,12 @@ Player::Result Player::expect(const Command& c) {
     const std::string& what = w[1];
     auto want = [&](std::size_t n) { return w.size() == n; };
 
-    if (what == "saved" && want(2))
+    if (what == "saved" && want(2)) {
+        // The game's save is in memory until the store is written: a write that failed saved nothing.
+        const std::string& notWritten = engine::Save::userData().flushError();
+        if (!notWritten.empty()) return Result::fail("the last save was not written: " + notWritten);
         return engine::Save::flag("saveExists") ? Result::pass() : Result::fail("no save in the store");
+    }
     if (what == "screen" && want(3)) {
         std::string now = screenName(*game_.main);
         return now == w[2] ? Result::pass() : Result::fail("the screen is " + now);

@@ -144,12 +144,15 @@ bool PersistentStore::flush() {
     } else if (medium_) {
         const json image = {{"format", FORMAT}, {"version", VERSION}, {"store", name_}, {"data", data_}};
         // Texts that are not valid UTF-8 are written with replacement characters, not refused.
-        if (medium_->write(name_, image.dump(-1, ' ', false, json::error_handler_t::replace) + "\n", error))
+        if (medium_->write(name_, image.dump(-1, ' ', false, json::error_handler_t::replace) + "\n", error)) {
+            flushError_.clear();
             return true;
+        }
     } else {
         error = "it has nowhere to go";
     }
     DebugOutput::write("saving " + name_ + " failed: " + error);
+    flushError_ = error.empty() ? "no reason given" : error;
     return false;
 }
 

@@ -16,7 +16,8 @@ namespace platform {
 // - A saved image that is corrupt, truncated or not ours is set aside (renamed, never deleted),
 //   reported once, and the store starts empty.
 // - flush() writes atomically and answers whether it worked; a failure is also written to the
-//   debug output. clear() empties memory and device, and the store stays usable.
+//   debug output, and kept until the next flush (flushError). clear() empties memory and device,
+//   and the store stays usable.
 class PersistentStore {
   public:
     PersistentStore(std::string name, std::shared_ptr<StoreMedium> medium);
@@ -35,6 +36,8 @@ class PersistentStore {
     nlohmann::json& data();
     bool flush();
     bool clear();
+    // Why the last flush failed; empty when it worked or none was asked for.
+    const std::string& flushError() const { return flushError_; }
 
     // A saved image found unusable when the store was read, for telling the player: where it was
     // kept (`movedTo`, or `where` when it could not be moved and was left as it is).
@@ -54,6 +57,7 @@ class PersistentStore {
     // The device holds a save that could neither be read nor moved aside: it is never written over.
     bool keepOff_ = false;
     Unusable unusable_;
+    std::string flushError_;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneItem.h"
 #include "game/content/Notation.h"
 #include "platform/display/Shape.h"
+#include "platform/host/DebugOutput.h"
 #include "platform/time/Random.h"
 
 namespace {
@@ -340,4 +341,21 @@ TEST(Player, TheBarScrollsWhileItsButtonIsHeldUntilTheItemShows) {
     out = f.run("tap btnRight\nidle\n", &ok);
     EXPECT_TRUE(ok) << out;
     EXPECT_LT(inventory.scrollingSection()->x(), x);
+}
+
+TEST(Player, ExpectSavedFailsWhenTheGamesLastSaveWasNotWritten) {
+    platform::DebugCapture quiet;
+    OnFixtureScenes f;
+    bool ok = false;
+    auto out = f.run("idle\ntap btnNewGame\nidle\ntap Exit_Inn\nidle\nexpect saved\n", &ok);
+    ASSERT_TRUE(ok) << out;
+    // The data folder is gone and a file stands in its place: the next exit's save cannot be written.
+    fs::remove_all(f.store);
+    std::ofstream(f.store) << "not a folder";
+    out = f.run("tap Exit_Village\nidle\nexpect scene " + std::to_string(engine::SceneID::MUSHROOM) +
+                    "\nexpect saved\n",
+                &ok);
+    EXPECT_FALSE(ok) << out;
+    EXPECT_NE(out.find("FAIL 4: expect saved: the last save was not written: "), std::string::npos) << out;
+    EXPECT_TRUE(quiet.contains("saving ivbiOqkpGGYGO failed")) << out;
 }

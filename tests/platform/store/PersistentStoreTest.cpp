@@ -192,6 +192,7 @@ TEST(PersistentStore, ASaveThatCannotBeReadIsNeverWrittenOver) {
         EXPECT_TRUE(capture.contains("permission denied"));
         s.data()["scene"] = 1;
         EXPECT_EQ(s.flush(), canMoveAside);
+        EXPECT_EQ(s.flushError().empty(), canMoveAside);
         EXPECT_EQ(s.clear(), canMoveAside);
         const std::string& kept = canMoveAside ? medium->setAsideImages[NAME] : medium->device[NAME];
         EXPECT_EQ(kept, saved);
@@ -307,6 +308,8 @@ TEST(PersistentStore, FailedWritesAreReported) {
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_NE(capture.lines()[0].find("saving ivbiOqkpGGYGO failed: "), std::string::npos);
         EXPECT_GT(capture.lines()[0].size(), 40u);  // with the reason
+        EXPECT_FALSE(s.flushError().empty());
+        EXPECT_NE(capture.lines()[0].find(s.flushError()), std::string::npos);
     }
 
     // A save too large to be read back is not written: the previous one stays.
@@ -319,6 +322,10 @@ TEST(PersistentStore, FailedWritesAreReported) {
     EXPECT_FALSE(s.flush());
     EXPECT_TRUE(capture.contains("MiB that can be read back"));
     EXPECT_EQ(PersistentStore(NAME, medium).data(), json({{"currentSceneID", 3}}));
+    // Until a write works again.
+    s.data().erase("junk");
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(s.flushError(), "");
 }
 
 // No store name reaches outside the data folder, and distinct names stay distinct files.
