@@ -45,10 +45,10 @@ int loadSounds(const std::string& soundFolder, platform::SoundManager& manager) 
     std::error_code ec;
     if (!fs::is_directory(soundFolder, ec)) return 0;
     std::vector<fs::path> files;
+    // Taken by name alone: whatever stands there that is not a file is refused by the reader, and said.
     for (const auto& entry : fs::directory_iterator(soundFolder, ec)) {
         auto ext = entry.path().extension().string();
-        std::error_code kind;
-        if (entry.is_regular_file(kind) && (ext == ".json" || ext == ".wav")) files.push_back(entry.path());
+        if (ext == ".json" || ext == ".wav") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     int loaded = 0;
