@@ -43,11 +43,31 @@ struct Edge {
     int dir;
 };
 
+// Where a sub-scanline crosses an active edge.
+struct Crossing {
+    double x;
+    int dir;
+    const Edge* edge;
+};
+
 // Calls emit(y, x0, x1, coverage) for each pixel row that the contours cover within the clip
 // rectangle [clipL, clipR) x [clipT, clipB); coverage[i] belongs to column x0 + i.
+//
+// The crossings of one sub-scanline are in nearly the order of the last one's, so they are kept
+// from line to line and put in order by insertion; a row's sums are cleared and read only over
+// the columns that its spans touched. Both give the very numbers of sorting every line afresh and
+// reading whole rows: ties in x sort by direction alike, and outside the touched columns every
+// sum is zero.
 template <class Emit>
 void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clipR, int clipB, Emit emit) {
-    std::vector<Edge> edges;
+    struct Scratch {
+        std::vector<Edge> edges;
+        std::vector<Crossing> active;
+        std::vector<float> acc, diff, row;
+    };
+    thread_local Scratch scratch;
+    std::vector<Edge>& edges = scratch.edges;
+    edges.clear();
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
     for (const auto& c : contours) {
@@ -55,7 +75,7 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
         if (n < 2) continue;
         for (std::size_t i = 0; i < n; ++i) {
             const Point& a = c[i];
-            const Point& b = c[(i + 1) % n];
+            const Point& b = c[i + 1 < n ? i + 1 : 0];
             if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
                 continue;
             minX = std::min(minX, a.x), maxX = std::max(maxX, a.x);
@@ -75,16 +95,23 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
 
     const int w = xEnd - xStart;
-    std::vector<float> acc(std::size_t(w) + 1), diff(std::size_t(w) + 2), row(static_cast<std::size_t>(w));
-    std::vector<const Edge*> active;
-    std::vector<std::pair<double, int>> xs;
+    std::vector<float>& acc = scratch.acc;
+    std::vector<float>& diff = scratch.diff;
+    std::vector<float>& row = scratch.row;
+    acc.assign(std::size_t(w) + 1, 0.0f);
+    diff.assign(std::size_t(w) + 2, 0.0f);
+    row.resize(std::size_t(w));
+    std::vector<Crossing>& active = scratch.active;
+    active.clear();
     std::size_t next = 0;
     const float weight = 1.0f / SUBSAMPLES;
+    int lo = w + 1, hi = -1;  // the columns that this row's spans touched
     auto addSpan = [&](double xa, double xb) {
         xa = std::clamp(xa, double(xStart), double(xEnd)) - xStart;
         xb = std::clamp(xb, double(xStart), double(xEnd)) - xStart;
         if (xb <= xa) return;
         int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+        lo = std::min(lo, ia), hi = std::max(hi, ib);
         if (ia == ib) {
             acc[std::size_t(ia)] += float(xb - xa) * weight;
             return;
@@ -94,34 +121,47 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
         diff[std::size_t(ib)] -= weight;
         acc[std::size_t(ib)] += float(xb - ib) * weight;
     };
+    auto before = [](const Crossing& a, const Crossing& b) {
+        return a.x < b.x || (!(b.x < a.x) && a.dir < b.dir);
+    };
     for (int y = yStart; y < yEnd; ++y) {
-        std::fill(acc.begin(), acc.end(), 0.0f);
-        std::fill(diff.begin(), diff.end(), 0.0f);
         bool any = false;
         for (int s = 0; s < SUBSAMPLES; ++s) {
             const double sy = y + (s + 0.5) / SUBSAMPLES;
-            while (next < edges.size() && edges[next].y0 <= sy) active.push_back(&edges[next++]);
-            active.erase(
-                std::remove_if(active.begin(), active.end(), [sy](const Edge* e) { return e->y1 <= sy; }),
-                active.end());
+            while (next < edges.size() && edges[next].y0 <= sy) {
+                active.push_back({0, edges[next].dir, &edges[next]});
+                ++next;
+            }
+            active.erase(std::remove_if(active.begin(), active.end(),
+                                        [sy](const Crossing& c) { return c.edge->y1 <= sy; }),
+                         active.end());
             if (active.empty()) continue;
-            xs.clear();
-            for (const Edge* e : active) xs.emplace_back(e->x0 + (sy - e->y0) * e->dxdy, e->dir);
-            std::sort(xs.begin(), xs.end());
+            for (Crossing& c : active) c.x = c.edge->x0 + (sy - c.edge->y0) * c.edge->dxdy;
+            for (std::size_t k = 1; k < active.size(); ++k) {
+                if (!before(active[k], active[k - 1])) continue;
+                Crossing moving = active[k];
+                std::size_t j = k;
+                do {
+                    active[j] = active[j - 1];
+                    --j;
+                } while (j > 0 && before(moving, active[j - 1]));
+                active[j] = moving;
+            }
             int winding = 0;
-            for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
-                winding += xs[k].second;
+            for (std::size_t k = 0; k + 1 < active.size(); ++k) {
+                winding += active[k].dir;
                 bool inside = nonZero ? winding != 0 : ((k + 1) & 1) != 0;
                 if (inside) {
-                    addSpan(xs[k].first, xs[k + 1].first);
+                    addSpan(active[k].x, active[k + 1].x);
                     any = true;
                 }
             }
         }
-        if (!any) continue;
+        if (!any || hi < 0) continue;
         float run = 0;
         int first = -1, last = -1;
-        for (int i = 0; i < w; ++i) {
+        const int end = std::min(hi, w - 1);
+        for (int i = lo; i <= end; ++i) {
             run += diff[std::size_t(i)];
             float c = std::clamp(acc[std::size_t(i)] + run, 0.0f, 1.0f);
             if (c < 1e-6f) c = 0;
@@ -131,6 +171,9 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
                 last = i;
             }
         }
+        std::fill(acc.begin() + lo, acc.begin() + hi + 1, 0.0f);
+        std::fill(diff.begin() + lo, diff.begin() + hi + 1, 0.0f);
+        lo = w + 1, hi = -1;
         if (first >= 0) emit(y, xStart + first, xStart + last + 1, &row[std::size_t(first)]);
     }
 }
