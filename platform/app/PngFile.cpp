@@ -77,7 +77,8 @@ bool writePng(const BitmapData& bitmap, const std::string& path) {
     const std::size_t stride = std::size_t(w) * std::size_t(channels);
     std::vector<unsigned char> bytes(stride * std::size_t(h));
     for (int y = 0; y < h; ++y)
-        packRow(bitmap.pixels().data() + std::size_t(y) * std::size_t(w), w, channels, &bytes[std::size_t(y) * stride]);
+        packRow(bitmap.pixels().data() + std::size_t(y) * std::size_t(w), w, channels,
+                &bytes[std::size_t(y) * stride]);
     return stbi_write_png(path.c_str(), w, h, channels, bytes.data(), int(stride)) != 0;
 #endif
 }

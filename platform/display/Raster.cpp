@@ -107,7 +107,8 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
     if (yStart >= yEnd || xStart >= xEnd) return;
     // An edge counts on the sub-scanlines sy with y0 <= sy < y1; one that lies wholly above the
     // first of the clip's or below its last never does.
-    const double firstLine = yStart + 0.5 / SUBSAMPLES, lastLine = (yEnd - 1) + (SUBSAMPLES - 0.5) / SUBSAMPLES;
+    const double firstLine = yStart + 0.5 / SUBSAMPLES,
+                 lastLine = (yEnd - 1) + (SUBSAMPLES - 0.5) / SUBSAMPLES;
     edges.erase(std::remove_if(edges.begin(), edges.end(),
                                [&](const Edge& e) { return e.y1 <= firstLine || e.y0 > lastLine; }),
                 edges.end());
@@ -375,7 +376,8 @@ Mask coverageOf(const Contours& device, bool nonZero, int l, int t, int r, int b
     m.keptTop = spans.front().y, m.keptHeight = spans.back().y + 1 - spans.front().y;
     m.cov.assign(std::size_t(m.keptWidth) * std::size_t(m.keptHeight), 0.0f);
     for (const Span& sp : spans)
-        std::copy(values.begin() + std::ptrdiff_t(sp.at), values.begin() + std::ptrdiff_t(sp.at) + (sp.x1 - sp.x0),
+        std::copy(values.begin() + std::ptrdiff_t(sp.at),
+                  values.begin() + std::ptrdiff_t(sp.at) + (sp.x1 - sp.x0),
                   m.cov.begin() + std::ptrdiff_t(std::size_t(sp.y - m.keptTop) * std::size_t(m.keptWidth) +
                                                  std::size_t(sp.x0 - kl)));
     return m;

@@ -25,11 +25,13 @@ TEST(PngFile, ReadsBackAsThePixelsThatWereWritten) {
         BitmapData bitmap(c.width, c.height, c.transparent, 0);
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
-                bitmap.setPixel32(x, y, (std::uint32_t(x * 7 + y) % 256 << 24) | (std::uint32_t(x) % 256 << 16) |
-                                            (std::uint32_t(y * 5) % 256 << 8) | std::uint32_t(x ^ y) % 256);
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("vandrosk-png-" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png"))
-                                     .string();
+                bitmap.setPixel32(x, y,
+                                  (std::uint32_t(x * 7 + y) % 256 << 24) | (std::uint32_t(x) % 256 << 16) |
+                                      (std::uint32_t(y * 5) % 256 << 8) | std::uint32_t(x ^ y) % 256);
+        const std::string path =
+            (std::filesystem::temp_directory_path() /
+             ("vandrosk-png-" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png"))
+                .string();
         ASSERT_TRUE(writePng(bitmap, path));
         int w = 0, h = 0, channels = 0;
         unsigned char* read = stbi_load(path.c_str(), &w, &h, &channels, 0);
@@ -40,7 +42,8 @@ TEST(PngFile, ReadsBackAsThePixelsThatWereWritten) {
         int wrong = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const unsigned char* p = read + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * std::size_t(channels);
+                const unsigned char* p =
+                    read + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * std::size_t(channels);
                 std::uint32_t got = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
                 got |= channels == 4 ? std::uint32_t(p[3]) << 24 : 0xFF000000u;
                 wrong += got != bitmap.getPixel32(x, y);
@@ -54,5 +57,6 @@ TEST(PngFile, ReadsBackAsThePixelsThatWereWritten) {
 TEST(PngFile, FailsWhereNoFileCanBeMade) {
     BitmapData bitmap(4, 4, false, 0xFF00FF00);
     EXPECT_FALSE(writePng(bitmap, test_support::missingPath("shot.png")));
-    EXPECT_FALSE(writePng(BitmapData(0, 0), (std::filesystem::temp_directory_path() / "vandrosk-empty.png").string()));
+    EXPECT_FALSE(
+        writePng(BitmapData(0, 0), (std::filesystem::temp_directory_path() / "vandrosk-empty.png").string()));
 }

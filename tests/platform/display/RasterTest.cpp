@@ -311,7 +311,9 @@ std::shared_ptr<Container> everything() {
     auto texture = std::make_shared<BitmapData>(9, 7, true, 0);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 9; ++x)
-            texture->setPixel32(x, y, (std::uint32_t((x * 37 + y * 11) % 256) << 24) | (x * 28u << 16) | (y * 36u << 8) | 0x40u);
+            texture->setPixel32(
+                x, y,
+                (std::uint32_t((x * 37 + y * 11) % 256) << 24) | (x * 28u << 16) | (y * 36u << 8) | 0x40u);
     auto picture = std::make_shared<Bitmap>(texture, true);
     picture->setPosition(95, 95);
     picture->setScaleX(4.3);
@@ -357,7 +359,8 @@ TEST(Raster, PicturesKeepEveryPixel) {
         BitmapData out(240, 160, c.transparent, 0xFF102030);
         if (c.transparent)
             for (int y = 0; y < 160; ++y)
-                for (int x = 0; x < 240; ++x) out.setPixel32(x, y, (std::uint32_t(x + y) % 256 << 24) | 0x8040C0u);
+                for (int x = 0; x < 240; ++x)
+                    out.setPixel32(x, y, (std::uint32_t(x + y) % 256 << 24) | 0x8040C0u);
         out.drawPortable(*root, c.matrix, c.transparent ? &tint : nullptr, c.transparent);
         EXPECT_EQ(pixelHash(out), c.hash) << c.what;
     }
