@@ -73,14 +73,14 @@ struct Crossing {
 // sum is zero.
 template <class Emit>
 void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clipR, int clipB, Emit emit) {
+    // A row is as wide as the picture at most and a sub-scanline crosses few edges: kept from
+    // call to call.
     struct Scratch {
-        std::vector<Edge> edges;
         std::vector<Crossing> active;
         std::vector<float> acc, diff, row;
     };
     thread_local Scratch scratch;
-    std::vector<Edge>& edges = scratch.edges;
-    edges.clear();
+    std::vector<Edge> edges;
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
     for (const auto& c : contours) {
