@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     std::string storeDir = platform::FileStoreMedium::defaultFolder(), assets = apps::defaultAssetFolder();
     std::string billing = "unsupported", screenshot;
     double screenshotAfter = 0;
-    bool printLinks = false;
+    bool afterGiven = false, printLinks = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
                 std::cerr << "vandrosk: --after takes seconds from 0 to " << MAX_SCREENSHOT_AFTER << "\n";
                 return 2;
             }
+            afterGiven = true;
         } else if (a == "--url" || a == "--param") {
             ++i;  // read by the host information
         } else if (a.rfind("--url=", 0) == 0 || a.rfind("--param=", 0) == 0) {
@@ -90,6 +91,11 @@ int main(int argc, char** argv) {
             std::cerr << "vandrosk: unexpected \"" << a << "\"\n" << USAGE;
             return 2;
         }
+    }
+    // Alone it would be ignored, and a run that was meant to end by itself would go on for ever.
+    if (afterGiven && screenshot.empty()) {
+        std::cerr << "vandrosk: --after goes with --screenshot FILE\n" << USAGE;
+        return 2;
     }
     game::StandInBillingService::Settings billingSettings;
     if (!game::StandInBillingService::settingsFromName(billing, billingSettings)) {

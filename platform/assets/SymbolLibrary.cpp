@@ -66,6 +66,14 @@ constexpr double MAX_TEXT_LENGTH = 10000;  // characters of a text field
 constexpr double MAX_TEXT_SIZE = 1000;     // of a text field's letters, in pixels
 constexpr double MAX_TEXT_BOX = 100000;    // of a text field's width and height
 constexpr double MAX_FRAME_RATE = 240;
+// Lists and objects inside one another in a file (the art's deepest: 8). The values are copied by
+// recursion as a file is read, so a file nested far deeper would overflow the stack.
+constexpr int MAX_DEPTH = 64;
+
+std::string tooDeepText() {
+    return "lists and objects are nested more than " + std::to_string(MAX_DEPTH) +
+           " deep; its symbols are missing";
+}
 
 // A number as a person writes it: whole ones without a point.
 std::string numberText(double v) {
@@ -124,6 +132,7 @@ struct Outline : nlohmann::json_sax<json> {
     json doc;
     std::vector<std::string> twice;
     bool failed = false;
+    bool tooDeep = false;  // the look stopped there
 
     bool null() override { return !kept() || place(nullptr); }
     bool boolean(bool v) override { return !kept() || place(v); }
@@ -137,7 +146,7 @@ struct Outline : nlohmann::json_sax<json> {
         if (depth_ == 1 && topKey_ == "symbols") inSymbols_ = true;
         ++depth_;
         objects_.push_back(keys_.size());
-        return true;
+        return !nestedTooDeep();
     }
     bool key(string_t& k) override {
         if (std::find(keys_.begin() + static_cast<std::ptrdiff_t>(objects_.back()), keys_.end(), k) !=
@@ -158,7 +167,7 @@ struct Outline : nlohmann::json_sax<json> {
     bool start_array(std::size_t) override {
         if (kept()) place(json::array());
         ++depth_;
-        return true;
+        return !nestedTooDeep();
     }
     bool end_array() override {
         --depth_;
@@ -170,6 +179,7 @@ struct Outline : nlohmann::json_sax<json> {
     }
 
   private:
+    bool nestedTooDeep() { return tooDeep = tooDeep || depth_ > MAX_DEPTH; }
     // Values are kept at the document's top, one level below it, and as symbols.
     bool kept() const { return depth_ <= 1 || (depth_ == 2 && inSymbols_); }
     bool place(json v) {
@@ -783,7 +793,12 @@ struct SymbolLibrary::Loader {
     void file(const std::string& textOfFile) {
         // Duplicate keys in one object: JSON keeps the last silently, so say so.
         std::vector<std::set<std::string>> seen;
-        json::parser_callback_t cb = [&](int, json::parse_event_t event, json& parsed) {
+        bool tooDeep = false;
+        json::parser_callback_t cb = [&](int depth, json::parse_event_t event, json& parsed) {
+            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+                depth >= MAX_DEPTH)
+                tooDeep = true;
+            if (tooDeep) return false;  // nothing more is kept
             if (event == json::parse_event_t::object_start) seen.emplace_back();
             if (event == json::parse_event_t::object_end && !seen.empty()) seen.pop_back();
             if (event == json::parse_event_t::key && !seen.empty() &&
@@ -803,6 +818,10 @@ struct SymbolLibrary::Loader {
                     "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")");
             return;
         }
+        if (tooDeep) {
+            problem("", tooDeepText());
+            return;
+        }
         document(doc, nullptr);
     }
 
@@ -812,6 +831,10 @@ struct SymbolLibrary::Loader {
     void outline(std::string textOfFile) {
         Outline o;
         json::sax_parse(textOfFile, &o);
+        if (o.tooDeep) {
+            problem("", tooDeepText());
+            return;
+        }
         if (o.failed) {
             file(textOfFile);
             return;

@@ -10,6 +10,17 @@ void BackendPictures::draw(RenderBackend& backend, BitmapData& target, const Dis
                            const Matrix& matrix, const ColorTransform* colorTransform) {
     const int w = target.width(), h = target.height();
     if (w == 0 || h == 0) return;
+    const ColorTransform ct = colorTransform ? *colorTransform : ColorTransform();
+    // An opaque bitmap's words are premultiplied already (every alpha is full), and drawing over
+    // them keeps them so: the backend draws on them in place (a snapshot of the screen, without a
+    // second screen's worth of pixels).
+    if (!target.transparent()) {
+        if (LayerPtr layer = backend.layerOn(target.pixels().data(), w, h, w * 4)) {
+            DisplayRenderer(backend).drawContent(source, layer->canvas(), matrix, ct);
+            layer->pixels();  // everything drawn has reached the memory
+            return;
+        }
+    }
     LayerPtr layer = backend.createLayer(w, h);
     std::uint32_t* px = layer->pixels();
     const int stride = layer->stride();
@@ -19,8 +30,7 @@ void BackendPictures::draw(RenderBackend& backend, BitmapData& target, const Dis
             px[y * stride + x] = PixelEffects::premultiply(pixels[std::size_t(y) * w + x]);
     layer->pixelsChanged();
 
-    DisplayRenderer(backend).drawContent(source, layer->canvas(), matrix,
-                                         colorTransform ? *colorTransform : ColorTransform());
+    DisplayRenderer(backend).drawContent(source, layer->canvas(), matrix, ct);
     px = layer->pixels();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

@@ -116,6 +116,14 @@ class RenderBackend {
     virtual ~RenderBackend() = default;
     // A transparent layer; sizes below 1 become 1.
     virtual LayerPtr createLayer(int width, int height) = 0;
+    // A layer on pixels that the caller owns (premultiplied words, strideBytes apart), or null
+    // when the backend cannot draw on memory of its caller. The layer holds `owner` (what holds
+    // the pixels) while it lives; without one, the caller keeps the pixels while the layer lives.
+    virtual LayerPtr layerOn(std::uint32_t* pixels, int width, int height, int strideBytes,
+                             std::shared_ptr<const void> owner = nullptr) {
+        (void)pixels, (void)width, (void)height, (void)strideBytes, (void)owner;
+        return nullptr;
+    }
 };
 
 }  // namespace platform

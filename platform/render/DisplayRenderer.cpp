@@ -425,6 +425,8 @@ struct Raster {
     std::uint64_t serial = 0;  // unique for every picture drawn, whole or tile
     // Larger than the screen: drawn in tiles, only those on or near the screen.
     bool tiled = false;
+    // The layer is a bitmap's own pixels (opaque, shown pixel for pixel).
+    bool onBitmap = false;
     std::unordered_map<std::uint64_t, Tile> tiles;
     std::uint64_t lastFrame = 0;
     // The pictures it showed just before (a figure that blinks or talks comes back to them).
@@ -738,7 +740,13 @@ struct DisplayRenderer::Impl {
             moveOnly ? Matrix::translation(tx, ty)
                      : Matrix::scaling(asked.a / linear.a, asked.d / linear.d).then(turn).then(move);
 
-        Rectangle area = rasterArea(n, kind, linear);
+        // A bitmap shown pixel for pixel covers whole pixels: no edge to smooth. An opaque one
+        // with no colour to change is its own raster where the backend can draw from its pixels
+        // (a snapshot of the screen that slides away, with no second copy).
+        const bool pixelForPixel = kind == Kind::Bitmap && moveOnly && linear == Matrix();
+        const BitmapDataPtr bitmap = pixelForPixel ? static_cast<const Bitmap&>(n).bitmapData() : nullptr;
+        const bool ownPixels = bitmap && !bitmap->transparent() && ct.isIdentity();
+        Rectangle area = pixelForPixel ? n.ownBoundsUnder(Matrix()) : rasterArea(n, kind, linear);
         if (area.isEmpty() || !toScreen.transformRect(area).intersects(screenRect)) return true;
 
         // Larger than the screen: in tiles, when the screen only moves it. Too large to keep
@@ -769,7 +777,7 @@ struct DisplayRenderer::Impl {
         if (raster.signature != sig.h || !(raster.linear == linear) || raster.ox != r.x || raster.oy != r.y ||
             raster.w != r.w || raster.h != r.h || raster.tiled != tiled) {
             // Only small pictures are kept for coming back (a face, not a whole scene).
-            if (raster.layer && std::size_t(raster.w) * raster.h <= EARLIER_MAX_PIXELS) {
+            if (raster.layer && !raster.onBitmap && std::size_t(raster.w) * raster.h <= EARLIER_MAX_PIXELS) {
                 raster.earlier.insert(raster.earlier.begin(),
                                       {raster.signature, raster.linear, raster.ox, raster.oy, raster.w,
                                        raster.h, raster.layer, raster.serial});
@@ -798,20 +806,29 @@ struct DisplayRenderer::Impl {
             if (!raster.layer) {
                 // Instances of one symbol share their drawings: one raster serves them all (a
                 // timeline that brings new instances of the same art every frame draws nothing).
+                raster.onBitmap = false;
+                if (ownPixels && !tiled && !pinned && r.x == 0 && r.y == 0 && r.w == bitmap->width() &&
+                    r.h == bitmap->height()) {
+                    raster.layer = backend.layerOn(bitmap->pixels().data(), r.w, r.h, r.w * 4, bitmap);
+                    raster.onBitmap = raster.layer != nullptr;
+                    if (raster.onBitmap) raster.serial = ++serials;
+                }
                 Pooled* pooled = nullptr;
-                if (!pinned && kind != Kind::Group && kind != Kind::Branch) {
+                if (!raster.onBitmap && !pinned && kind != Kind::Group && kind != Kind::Branch) {
                     pooled = &pool[PoolKey{kind, sig.h, linear, r.x, r.y, r.w, r.h}];
                     pooled->lastFrame = frame;
                 }
-                if (pooled && pooled->layer) {
+                if (raster.onBitmap) {
+                } else if (pooled && pooled->layer) {
                     raster.layer = pooled->layer;
                     raster.serial = pooled->serial;
                 } else {
+                    // The branch is drawn straight from its content, not from the rasters inside.
+                    if (kind == Kind::Branch) releaseInside(n);
                     raster.layer = draw(n, kind, translate(linear, -r.x, -r.y), r.w, r.h, ct);
                     raster.serial = ++serials;
                     ++stats.rastersMade;
                     if (pooled) *pooled = {raster.layer, raster.serial, frame};
-                    if (kind == Kind::Branch) releaseInside(n);
                 }
             }
             // Layer pixels lie at their offset in raster space, which the screen turns and places.
@@ -1080,6 +1097,20 @@ struct DisplayRenderer::Impl {
         }
     }
 
+    // Large rasters of objects that have left the stage (a screen switched away) go before the
+    // frame makes the rasters of what came instead, rather than after it.
+    void releaseOffStage() {
+        for (auto it = cache.begin(); it != cache.end();) {
+            const Raster& r = it->second;
+            bool gone = false;
+            if (r.tiled || (r.layer && std::size_t(r.w) * r.h >= LARGE_PIXELS)) {
+                auto owner = r.owner.lock();
+                gone = !owner || !owner->stage();
+            }
+            it = gone ? cache.erase(it) : std::next(it);
+        }
+    }
+
     // Pixels of every raster kept (layers that several objects share, counted for each).
     std::size_t rasterBytes() const {
         std::size_t bytes = 0;
@@ -1125,6 +1156,7 @@ void DisplayRenderer::renderFrame(const Stage& stage, Screen& screen) {
     d.screenRect = Rectangle(0, 0, stage.stageWidth(), stage.stageHeight());
     d.aheadBudget = Impl::AHEAD_TILES_PER_FRAME;
     d.placed.clear();
+    d.releaseOffStage();
     d.content(stage, Matrix(), ColorTransform());
     d.present(stage);
     // Past a few screens' worth of pixels, what the last frame did not use goes at once when it

@@ -44,6 +44,7 @@ if [[ -n $game ]]; then
   refuses "a screenshot after nan seconds" "--after takes seconds from 0 to 3600" "$game" --after nan
   refuses "a screenshot after 1e300 seconds" "--after takes seconds from 0 to 3600" "$game" --after 1e300
   refuses "a screenshot after -1 seconds" "--after takes seconds from 0 to 3600" "$game" --after -1
+  refuses "seconds with no screenshot to take" "--after goes with --screenshot FILE" "$game" --after 5
 fi
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -10,8 +10,10 @@ CairoLayer::CairoLayer(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height))),
       canvas_(std::make_unique<CairoCanvas>(surface_)) {}
 
-CairoLayer::CairoLayer(std::uint32_t* pixels, int width, int height, int strideBytes)
-    : surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+CairoLayer::CairoLayer(std::uint32_t* pixels, int width, int height, int strideBytes,
+                       std::shared_ptr<const void> owner)
+    : owner_(std::move(owner)),
+      surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                    CAIRO_FORMAT_ARGB32, width, height, strideBytes)),
       canvas_(std::make_unique<CairoCanvas>(surface_)) {}
 

@@ -11,9 +11,11 @@ namespace platform {
 class CairoLayer : public Layer {
   public:
     CairoLayer(int width, int height);
-    // A layer on pixels that someone else owns (a window's picture), which must outlive it; the
-    // stride in bytes must suit cairo (cairo_format_stride_for_width).
-    CairoLayer(std::uint32_t* pixels, int width, int height, int strideBytes);
+    // A layer on pixels that someone else owns (a window's picture, a bitmap's pixels): `owner`
+    // holds them while the layer lives, or they must outlive it; the stride in bytes must suit
+    // cairo (cairo_format_stride_for_width).
+    CairoLayer(std::uint32_t* pixels, int width, int height, int strideBytes,
+               std::shared_ptr<const void> owner = nullptr);
     ~CairoLayer() override;
     CairoLayer(const CairoLayer&) = delete;
     CairoLayer& operator=(const CairoLayer&) = delete;
@@ -33,6 +35,7 @@ class CairoLayer : public Layer {
     static std::shared_ptr<CairoLayer> readPng(const std::string& path);
 
   private:
+    std::shared_ptr<const void> owner_;
     cairo_surface_t* surface_;
     std::unique_ptr<CairoCanvas> canvas_;
 };

@@ -17,6 +17,7 @@
 #include "apps/vandrosk-play/Player.h"
 #include "engine/character/MainCharacter.h"
 #include "engine/inventory/Inventory.h"
+#include "game/Main.h"
 #include "game/content/Notation.h"
 #include "platform/render/DisplayRenderer.h"
 #include "platform/render/cairo/CairoBackend.h"
@@ -117,19 +118,23 @@ struct Game {
         std::ostringstream out;
         EXPECT_TRUE(player->runScript(play::Script::parseText(script), out)) << out.str();
     }
+    // A tap at a stage pixel (the player's taps are in design units, placed by the letterbox).
+    void tapAt(double x, double y) {
+        const double scale = game->stage->stageHeight() / game::Main::DESIGN_HEIGHT;
+        const double left = (game->stage->stageWidth() - game::Main::DESIGN_WIDTH * scale) / 2;
+        run("tap " + std::to_string((x - left) / scale) + " " + std::to_string(y / scale) + "\nidle\n");
+    }
     // A tap on the middle of what the object shows.
     void tap(const DisplayObjectPtr& object) {
         ASSERT_TRUE(object);
         const Rectangle b = object->getBounds(game->stage.get());
-        run("tap " + std::to_string(b.x + b.width / 2) + " " + std::to_string(b.y + b.height / 2) +
-            "\nidle\n");
+        tapAt(b.x + b.width / 2, b.y + b.height / 2);
     }
     // Walks the hero to an edge of the screen at his own height, the camera following.
     void walkTo(bool right) {
         auto& hero = *game->main->mainCharacter;
         const Point feet = hero.parent()->localToGlobal({hero.x(), hero.y()});
-        const double x = right ? game->stage->stageWidth() - 4 : 4;
-        run("tap " + std::to_string(x) + " " + std::to_string(feet.y - 2) + "\nidle\n");
+        tapAt(right ? game->stage->stageWidth() - 4 : 4, feet.y - 2);
     }
 
     fs::path store;

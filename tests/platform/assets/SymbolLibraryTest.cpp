@@ -161,10 +161,11 @@ TEST(SymbolLibrary, MissingSymbolGivesAnEmptyClipAndOneReport) {
 // Broken files: a clear message naming the file and the place; what is sound still loads.
 TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
     struct Case {
-        const char* text;
+        std::string text;
         std::vector<const char*> expected;  // fragments of one report line
         const char* stillLoads;             // a symbol that must load anyway, or null
     };
+    const std::size_t deep = 1000000;
     const Case cases[] = {
         {"{\n  \"symbols\": {\n    \"A\": {\"frames\": 2,,}\n  }\n}",
          {"broken.json", "line 3", "not valid JSON"},
@@ -191,6 +192,10 @@ TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
         {R"({"symbols": {"A": {"labels": {"idle": 0}}}})", {"label \"idle\" needs a frame number"}, "A"},
         {R"({"symbols": {"A": {}, "A": {"frames": 3}}})", {"key \"A\" appears twice"}, "A"},
         {R"([1, 2])", {"broken.json", "one object"}, nullptr},
+        {R"({"symbols": {"A": {"frames": 2, "nest": )" + std::string(deep, '[') + std::string(deep, ']') +
+             R"(, "button": true}}})",
+         {"broken.json", "lists and objects are nested more than 64 deep"},
+         nullptr},
     };
     const std::string outlined = ownFolder("outlined");
     for (const auto& c : cases) {
@@ -203,7 +208,7 @@ TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
                 lib->loadFolder(outlined, SymbolLibrary::Reading::WhenNeeded);
                 for (const auto& name : lib->symbolNames()) lib->create(name);
             } else {
-                EXPECT_FALSE(lib->loadText(c.text, "broken.json")) << c.text;
+                EXPECT_FALSE(lib->loadText(c.text, "broken.json")) << c.text.substr(0, 200);
             }
             bool found = false;
             for (const auto& line : lib->problems()) {
@@ -211,12 +216,13 @@ TEST(SymbolLibrary, BrokenFilesAreReportedWithFileAndPlace) {
                 for (const char* f : c.expected) all = all && line.find(f) != std::string::npos;
                 found = found || all;
             }
-            EXPECT_TRUE(found) << c.text << (whenNeeded ? "\nread when needed" : "") << "\nfirst report: "
+            EXPECT_TRUE(found) << c.text.substr(0, 200) << (whenNeeded ? "\nread when needed" : "")
+                               << "\nfirst report: "
                                << (lib->problems().empty() ? "none" : lib->problems()[0]);
             EXPECT_EQ(debug.lines().size(), lib->problems().size())
                 << "every report reaches the debug output";
             if (c.stillLoads) {
-                EXPECT_TRUE(lib->has(c.stillLoads)) << c.text;
+                EXPECT_TRUE(lib->has(c.stillLoads)) << c.text.substr(0, 200);
             }
         }
     }

@@ -135,6 +135,11 @@ TEST(DisplayRenderer, FramesOfWhatChangedAreTheWholeFrames) {
     auto under = rect(150, 50, 40, 40, 0xFF8000), over = rect(170, 70, 40, 40, 0x0080FF, 0.7);
     scene.stage->addChild(under);
     scene.stage->addChild(over);
+    // An opaque picture shown pixel for pixel (as a snapshot of the screen is).
+    auto photo = std::make_shared<BitmapData>(24, 16, false, 0xFF336699);
+    auto shown = std::make_shared<Bitmap>(photo);
+    shown->setPosition(60, 95);
+    scene.stage->addChild(shown);
     CairoBackend backend;
     DisplayRenderer incremental(backend), whole(backend);
     CairoLayer kept(320, 120);
@@ -150,6 +155,7 @@ TEST(DisplayRenderer, FramesOfWhatChangedAreTheWholeFrames) {
     };
     same("the first frame");
     EXPECT_EQ(incremental.lastFrame().regions, 0) << "composed whole";
+    EXPECT_EQ(kept.pixels()[100 * kept.stride() + 70], 0xFF336699u) << "the picture, pixel for pixel";
 
     struct Step {
         const char* what;
@@ -183,6 +189,11 @@ TEST(DisplayRenderer, FramesOfWhatChangedAreTheWholeFrames) {
         {"scaled again", [](Scene& s) { s.mirrored->setScale(1.2); }, true},
         {"scaled once more", [](Scene& s) { s.mirrored->setScale(1.25); }, true},
         {"inside a glowing object", [](Scene& s) { s.glowing->getChildAt(0)->setY(3); }, true},
+        {"a picture's pixels",
+         [&](Scene&) {
+             photo->fillRect({4, 4, 8, 8}, 0xFFFFCC00), photo->touch();
+         },
+         true},
         {"taken away", [](Scene& s) { s.stage->removeChild(s.knocked); }, true},
         {"a new background", [](Scene& s) { s.stage->setColor(0x202020); }, true},
         {"nothing again", [](Scene&) {}, false},
@@ -190,6 +201,9 @@ TEST(DisplayRenderer, FramesOfWhatChangedAreTheWholeFrames) {
     for (const auto& step : steps) {
         step.apply(scene);
         same(step.what);
+        if (std::string(step.what) == "a picture's pixels") {
+            EXPECT_EQ(kept.pixels()[100 * kept.stride() + 70], 0xFFFFCC00u) << step.what;
+        }
         EXPECT_EQ(incremental.lastFrame().composed, step.composes) << step.what;
         if (step.composes && std::string(step.what) != "a new background") {
             EXPECT_LT(incremental.lastFrame().composedShare, 0.6)
