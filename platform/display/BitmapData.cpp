@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/Raster.h"
 
@@ -13,6 +14,13 @@ BitmapData::DrawHook& drawHook() {
     return h;
 }
 
+// std::lround, without the library call for the values a channel takes: below 256 the sum in
+// double precision is exact, so truncating it rounds halves away from zero as lround does.
+long roundChannel(float v) {
+    if (v >= 0.0f && v < 256.0f) return static_cast<long>(double(v) + 0.5);
+    return std::lround(v);
+}
+
 std::uint32_t toPixel(const float* p, bool transparent) {
     float a = std::clamp(p[3], 0.0f, 1.0f);
     int a8 = Raster::alpha8(a);
@@ -20,10 +28,18 @@ std::uint32_t toPixel(const float* p, bool transparent) {
     if (a8 == 0) return 0;
     auto unmul = [&](float c) {
         float v = a > 0 ? c / a : 0;
-        return static_cast<std::uint32_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
+        return static_cast<std::uint32_t>(std::clamp(roundChannel(v * 255.0f), 0L, 255L));
     };
     return (std::uint32_t(a8) << 24) | (unmul(p[0]) << 16) | (unmul(p[1]) << 8) | unmul(p[2]);
 }
+
+// Channel values 0..255 as fractions, as the division gives them.
+struct Fractions {
+    float of[256];
+    Fractions() {
+        for (int i = 0; i < 256; ++i) of[i] = i / 255.0f;
+    }
+};
 
 }  // namespace
 
@@ -86,16 +102,31 @@ void BitmapData::drawPortable(const DisplayObject& source, const Matrix& matrix,
                               bool smoothing) {
     if (width_ == 0 || height_ == 0) return;
     RasterSurface s(0, 0, width_, height_);
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        std::uint32_t p = pixels_[i];
-        float a = ((p >> 24) & 0xFF) / 255.0f;
-        s.rgba[i * 4 + 0] = ((p >> 16) & 0xFF) / 255.0f * a;
-        s.rgba[i * 4 + 1] = ((p >> 8) & 0xFF) / 255.0f * a;
-        s.rgba[i * 4 + 2] = (p & 0xFF) / 255.0f * a;
-        s.rgba[i * 4 + 3] = a;
+    // Pictures are mostly runs of one colour: each pixel that repeats the one before takes its
+    // numbers, both ways.
+    static const Fractions fraction;
+    float* out = s.rgba.data();
+    std::uint32_t last = 0;
+    float lastRgba[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < pixels_.size(); ++i, out += 4) {
+        const std::uint32_t p = pixels_[i];
+        if (i == 0 || p != last) {
+            const float a = fraction.of[(p >> 24) & 0xFF];
+            lastRgba[0] = fraction.of[(p >> 16) & 0xFF] * a;
+            lastRgba[1] = fraction.of[(p >> 8) & 0xFF] * a;
+            lastRgba[2] = fraction.of[p & 0xFF] * a;
+            lastRgba[3] = a;
+            last = p;
+        }
+        std::memcpy(out, lastRgba, sizeof lastRgba);
     }
     Raster::draw(s, source, matrix, ct ? *ct : ColorTransform(), smoothing);
-    for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = toPixel(&s.rgba[i * 4], transparent_);
+    const float* in = s.rgba.data();
+    std::uint32_t lastPixel = 0;
+    for (std::size_t i = 0; i < pixels_.size(); ++i, in += 4) {
+        if (i == 0 || std::memcmp(in, in - 4, 4 * sizeof(float)) != 0) lastPixel = toPixel(in, transparent_);
+        pixels_[i] = lastPixel;
+    }
     version_.bump();
 }
 

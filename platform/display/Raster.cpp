@@ -17,13 +17,26 @@ namespace {
 constexpr int SUBSAMPLES = 16;
 using Contours = std::vector<std::vector<Point>>;
 
-// Coverage (0..1) over a rectangle of device pixels; 0 outside it.
+// Coverage (0..1) over a rectangle of device pixels; 0 outside it. Drawings through the mask are
+// clipped to the whole rectangle; the numbers are kept only over the part of it where some are
+// not 0 (the kept rectangle), the rest being 0.
 struct Mask {
     int left = 0, top = 0, width = 0, height = 0;
-    std::vector<float> cov;
+    int keptLeft = 0, keptTop = 0, keptWidth = 0, keptHeight = 0;
+    std::vector<float> cov;  // over the kept rectangle
     float at(int x, int y) const {
-        if (x < left || y < top || x >= left + width || y >= top + height) return 0;
-        return cov[std::size_t(y - top) * std::size_t(width) + std::size_t(x - left)];
+        if (x < keptLeft || y < keptTop || x >= keptLeft + keptWidth || y >= keptTop + keptHeight) return 0;
+        return cov[std::size_t(y - keptTop) * std::size_t(keptWidth) + std::size_t(x - keptLeft)];
+    }
+    // The kept numbers of row y from column keptLeft on (null for a row outside the kept rectangle).
+    const float* keptRow(int y) const {
+        if (y < keptTop || y >= keptTop + keptHeight) return nullptr;
+        return &cov[std::size_t(y - keptTop) * std::size_t(keptWidth)];
+    }
+    // The whole rectangle kept.
+    void keepAll() {
+        keptLeft = left, keptTop = top, keptWidth = width, keptHeight = height;
+        cov.assign(std::size_t(width) * std::size_t(height), 0.0f);
     }
 };
 
@@ -43,10 +56,30 @@ struct Edge {
     int dir;
 };
 
+// Where a sub-scanline crosses an active edge.
+struct Crossing {
+    double x;
+    int dir;
+    const Edge* edge;
+};
+
 // Calls emit(y, x0, x1, coverage) for each pixel row that the contours cover within the clip
 // rectangle [clipL, clipR) x [clipT, clipB); coverage[i] belongs to column x0 + i.
+//
+// The crossings of one sub-scanline are in nearly the order of the last one's, so they are kept
+// from line to line and put in order by insertion; a row's sums are cleared and read only over
+// the columns that its spans touched. Both give the very numbers of sorting every line afresh and
+// reading whole rows: ties in x sort by direction alike, and outside the touched columns every
+// sum is zero.
 template <class Emit>
 void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clipR, int clipB, Emit emit) {
+    // A row is as wide as the picture at most and a sub-scanline crosses few edges: kept from
+    // call to call.
+    struct Scratch {
+        std::vector<Crossing> active;
+        std::vector<float> acc, diff, row;
+    };
+    thread_local Scratch scratch;
     std::vector<Edge> edges;
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
@@ -55,7 +88,7 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
         if (n < 2) continue;
         for (std::size_t i = 0; i < n; ++i) {
             const Point& a = c[i];
-            const Point& b = c[(i + 1) % n];
+            const Point& b = c[i + 1 < n ? i + 1 : 0];
             if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
                 continue;
             minX = std::min(minX, a.x), maxX = std::max(maxX, a.x);
@@ -72,19 +105,34 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
     const int xStart = std::max(clipL, static_cast<int>(std::floor(std::max(minX, double(clipL)))));
     const int xEnd = std::min(clipR, static_cast<int>(std::ceil(std::min(maxX, double(clipR)))));
     if (yStart >= yEnd || xStart >= xEnd) return;
+    // An edge counts on the sub-scanlines sy with y0 <= sy < y1; one that lies wholly above the
+    // first of the clip's or below its last never does.
+    const double firstLine = yStart + 0.5 / SUBSAMPLES,
+                 lastLine = (yEnd - 1) + (SUBSAMPLES - 0.5) / SUBSAMPLES;
+    edges.erase(std::remove_if(edges.begin(), edges.end(),
+                               [&](const Edge& e) { return e.y1 <= firstLine || e.y0 > lastLine; }),
+                edges.end());
+    if (edges.empty()) return;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
 
     const int w = xEnd - xStart;
-    std::vector<float> acc(std::size_t(w) + 1), diff(std::size_t(w) + 2), row(static_cast<std::size_t>(w));
-    std::vector<const Edge*> active;
-    std::vector<std::pair<double, int>> xs;
+    std::vector<float>& acc = scratch.acc;
+    std::vector<float>& diff = scratch.diff;
+    std::vector<float>& row = scratch.row;
+    acc.assign(std::size_t(w) + 1, 0.0f);
+    diff.assign(std::size_t(w) + 2, 0.0f);
+    row.resize(std::size_t(w));
+    std::vector<Crossing>& active = scratch.active;
+    active.clear();
     std::size_t next = 0;
     const float weight = 1.0f / SUBSAMPLES;
+    int lo = w + 1, hi = -1;  // the columns that this row's spans touched
     auto addSpan = [&](double xa, double xb) {
         xa = std::clamp(xa, double(xStart), double(xEnd)) - xStart;
         xb = std::clamp(xb, double(xStart), double(xEnd)) - xStart;
         if (xb <= xa) return;
         int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+        lo = std::min(lo, ia), hi = std::max(hi, ib);
         if (ia == ib) {
             acc[std::size_t(ia)] += float(xb - xa) * weight;
             return;
@@ -94,34 +142,47 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
         diff[std::size_t(ib)] -= weight;
         acc[std::size_t(ib)] += float(xb - ib) * weight;
     };
+    auto before = [](const Crossing& a, const Crossing& b) {
+        return a.x < b.x || (!(b.x < a.x) && a.dir < b.dir);
+    };
     for (int y = yStart; y < yEnd; ++y) {
-        std::fill(acc.begin(), acc.end(), 0.0f);
-        std::fill(diff.begin(), diff.end(), 0.0f);
         bool any = false;
         for (int s = 0; s < SUBSAMPLES; ++s) {
             const double sy = y + (s + 0.5) / SUBSAMPLES;
-            while (next < edges.size() && edges[next].y0 <= sy) active.push_back(&edges[next++]);
-            active.erase(
-                std::remove_if(active.begin(), active.end(), [sy](const Edge* e) { return e->y1 <= sy; }),
-                active.end());
+            while (next < edges.size() && edges[next].y0 <= sy) {
+                active.push_back({0, edges[next].dir, &edges[next]});
+                ++next;
+            }
+            active.erase(std::remove_if(active.begin(), active.end(),
+                                        [sy](const Crossing& c) { return c.edge->y1 <= sy; }),
+                         active.end());
             if (active.empty()) continue;
-            xs.clear();
-            for (const Edge* e : active) xs.emplace_back(e->x0 + (sy - e->y0) * e->dxdy, e->dir);
-            std::sort(xs.begin(), xs.end());
+            for (Crossing& c : active) c.x = c.edge->x0 + (sy - c.edge->y0) * c.edge->dxdy;
+            for (std::size_t k = 1; k < active.size(); ++k) {
+                if (!before(active[k], active[k - 1])) continue;
+                Crossing moving = active[k];
+                std::size_t j = k;
+                do {
+                    active[j] = active[j - 1];
+                    --j;
+                } while (j > 0 && before(moving, active[j - 1]));
+                active[j] = moving;
+            }
             int winding = 0;
-            for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
-                winding += xs[k].second;
+            for (std::size_t k = 0; k + 1 < active.size(); ++k) {
+                winding += active[k].dir;
                 bool inside = nonZero ? winding != 0 : ((k + 1) & 1) != 0;
                 if (inside) {
-                    addSpan(xs[k].first, xs[k + 1].first);
+                    addSpan(active[k].x, active[k + 1].x);
                     any = true;
                 }
             }
         }
-        if (!any) continue;
+        if (!any || hi < 0) continue;
         float run = 0;
         int first = -1, last = -1;
-        for (int i = 0; i < w; ++i) {
+        const int end = std::min(hi, w - 1);
+        for (int i = lo; i <= end; ++i) {
             run += diff[std::size_t(i)];
             float c = std::clamp(acc[std::size_t(i)] + run, 0.0f, 1.0f);
             if (c < 1e-6f) c = 0;
@@ -131,17 +192,31 @@ void scan(const Contours& contours, bool nonZero, int clipL, int clipT, int clip
                 last = i;
             }
         }
+        std::fill(acc.begin() + lo, acc.begin() + hi + 1, 0.0f);
+        std::fill(diff.begin() + lo, diff.begin() + hi + 1, 0.0f);
+        lo = w + 1, hi = -1;
         if (first >= 0) emit(y, xStart + first, xStart + last + 1, &row[std::size_t(first)]);
     }
 }
 
 void compositeRow(RasterSurface& s, int y, int x0, int x1, const float* cov, const Paint& p,
                   const Mask* clip) {
-    for (int x = x0; x < x1; ++x) {
-        float c = cov[x - x0];
-        if (clip) c *= clip->at(x, y);
+    const float* clipRow = nullptr;
+    if (clip) {
+        // Beyond the kept numbers the clip is 0, and nothing is drawn there.
+        clipRow = clip->keptRow(y);
+        if (!clipRow) return;
+        const int from = std::max(x0, clip->keptLeft), to = std::min(x1, clip->keptLeft + clip->keptWidth);
+        if (from >= to) return;
+        cov += from - x0;
+        clipRow += from - clip->keptLeft;
+        x0 = from, x1 = to;
+    }
+    float* d = s.pixel(x0, y);
+    for (int i = 0, n = x1 - x0; i < n; ++i, d += 4) {
+        float c = cov[i];
+        if (clipRow) c *= clipRow[i];
         if (c <= 0) continue;
-        float* d = s.pixel(x, y);
         const float sa = p.a * c;
         d[0] = p.r * c + d[0] * (1 - sa);
         d[1] = p.g * c + d[1] * (1 - sa);
@@ -191,12 +266,23 @@ void addOriented(Contours& out, std::vector<Point> poly) {
     out.push_back(std::move(poly));
 }
 
+// Cosine and sine of the corners of a disc of so many segments, worked out once per count.
+const std::vector<Point>& unitCircle(int segments) {
+    thread_local std::vector<std::vector<Point>> circles;
+    if (circles.size() <= std::size_t(segments)) circles.resize(std::size_t(segments) + 1);
+    std::vector<Point>& corners = circles[std::size_t(segments)];
+    if (corners.empty())
+        for (int i = 0; i < segments; ++i) {
+            double t = 2 * M_PI * i / segments;
+            corners.emplace_back(std::cos(t), std::sin(t));
+        }
+    return corners;
+}
+
 void addDisc(Contours& out, const Point& c, double r, int segments) {
     std::vector<Point> poly;
-    for (int i = 0; i < segments; ++i) {
-        double t = 2 * M_PI * i / segments;
-        poly.emplace_back(c.x + r * std::cos(t), c.y + r * std::sin(t));
-    }
+    poly.reserve(std::size_t(segments));
+    for (const Point& u : unitCircle(segments)) poly.emplace_back(c.x + r * u.x, c.y + r * u.y);
     addOriented(out, std::move(poly));
 }
 
@@ -271,21 +357,39 @@ void renderGraphics(const Graphics& g, const Matrix& m, const ColorTransform& ct
 }
 
 Mask coverageOf(const Contours& device, bool nonZero, int l, int t, int r, int b) {
-    Mask m{l, t, std::max(0, r - l), std::max(0, b - t), {}};
-    m.cov.assign(std::size_t(m.width) * std::size_t(m.height), 0.0f);
+    Mask m{l, t, std::max(0, r - l), std::max(0, b - t), 0, 0, 0, 0, {}};
+    // The rows as the scan gives them, then kept over the rectangle that they span.
+    struct Span {
+        int y, x0, x1;
+        std::size_t at;
+    };
+    std::vector<Span> spans;
+    std::vector<float> values;
+    int kl = std::numeric_limits<int>::max(), kr = std::numeric_limits<int>::min();
     scan(device, nonZero, l, t, r, b, [&](int y, int x0, int x1, const float* cov) {
-        for (int x = x0; x < x1; ++x)
-            m.cov[std::size_t(y - t) * std::size_t(m.width) + std::size_t(x - l)] = cov[x - x0];
+        spans.push_back({y, x0, x1, values.size()});
+        values.insert(values.end(), cov, cov + (x1 - x0));
+        kl = std::min(kl, x0), kr = std::max(kr, x1);
     });
+    if (spans.empty()) return m;
+    m.keptLeft = kl, m.keptWidth = kr - kl;
+    m.keptTop = spans.front().y, m.keptHeight = spans.back().y + 1 - spans.front().y;
+    m.cov.assign(std::size_t(m.keptWidth) * std::size_t(m.keptHeight), 0.0f);
+    for (const Span& sp : spans)
+        std::copy(values.begin() + std::ptrdiff_t(sp.at),
+                  values.begin() + std::ptrdiff_t(sp.at) + (sp.x1 - sp.x0),
+                  m.cov.begin() + std::ptrdiff_t(std::size_t(sp.y - m.keptTop) * std::size_t(m.keptWidth) +
+                                                 std::size_t(sp.x0 - kl)));
     return m;
 }
 
 Mask intersect(const Mask& a, const Mask* b) {
     if (!b) return a;
     Mask out = a;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            out.cov[std::size_t(y) * std::size_t(a.width) + std::size_t(x)] *= b->at(a.left + x, a.top + y);
+    for (int y = 0; y < a.keptHeight; ++y)
+        for (int x = 0; x < a.keptWidth; ++x)
+            out.cov[std::size_t(y) * std::size_t(a.keptWidth) + std::size_t(x)] *=
+                b->at(a.keptLeft + x, a.keptTop + y);
     return out;
 }
 
@@ -479,8 +583,8 @@ void renderNode(const DisplayObject& node, const Matrix& m, const ColorTransform
         RasterSurface cover(target.left, target.top, target.width, target.height);
         Ctx maskCtx{&cover, nullptr, true, false};
         renderContent(*mask, maskToDevice, ColorTransform(), 1, maskCtx);
-        maskCoverage = {cover.left, cover.top, cover.width, cover.height, {}};
-        maskCoverage.cov.resize(std::size_t(cover.width) * std::size_t(cover.height));
+        maskCoverage = {cover.left, cover.top, cover.width, cover.height, 0, 0, 0, 0, {}};
+        maskCoverage.keepAll();
         for (std::size_t i = 0; i < maskCoverage.cov.size(); ++i) maskCoverage.cov[i] = cover.rgba[i * 4 + 3];
         maskCoverage = intersect(maskCoverage, ctx.clip);
         inner.clip = &maskCoverage;

@@ -218,3 +218,150 @@ TEST(Raster, TextIsDrawnInsideItsBox) {
         for (int x = 0; x < 60; ++x) darkest = std::max(darkest, out.getPixel32(x, y) >> 24);
     EXPECT_EQ(darkest, 255u) << "stems are solid";
 }
+
+namespace {
+
+std::uint64_t pixelHash(const BitmapData& b) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::uint32_t p : b.pixels())
+        for (int k = 0; k < 4; ++k) h = (h ^ ((p >> (8 * k)) & 0xFF)) * 1099511628211ull;
+    return h;
+}
+
+// One of everything the rasteriser draws: both fill rules, strokes of each join and width, curves,
+// a drawing beyond the picture and one across its edge, a mask over a drawing and a text, a
+// glowing text that starts left of the picture, a turned and smoothed bitmap with see-through
+// pixels, a faded and recoloured drawing.
+std::shared_ptr<Container> everything() {
+    auto root = std::make_shared<Container>();
+    root->addChild(rectShape(-5, -5, 250, 170, 0x336699));
+    auto star = std::make_shared<Shape>();
+    const std::vector<Point> points = {{60, 5}, {75, 55}, {20, 22}, {100, 22}, {45, 55}};
+    star->graphics().beginFill(0xFFCC00);
+    star->graphics().drawPolygon(points);
+    star->graphics().endFill();
+    star->graphics().setNonZeroFill(true);
+    star->graphics().beginFill(0xCC2200, 0.7);
+    for (const Point& p : points) star->graphics().drawPolygon({p, p + Point(9, 3), p + Point(2, 11)});
+    star->graphics().endFill();
+    root->addChild(star);
+    auto strokes = std::make_shared<Shape>();
+    strokes->graphics().lineStyle(7, 0x22AA44);
+    strokes->graphics().moveTo(10, 70);
+    strokes->graphics().curveTo(60, 30, 110, 80);
+    strokes->graphics().cubicCurveTo(130, 110, 90, 140, 150, 150);
+    strokes->graphics().lineStyle(3, 0x000000, 0.8, false, false);
+    strokes->graphics().moveTo(120, 10);
+    strokes->graphics().lineTo(170, 40);
+    strokes->graphics().lineTo(130, 60);
+    strokes->graphics().lineTo(260, 90);  // across the right edge
+    strokes->graphics().lineStyle(0.4, 0xFFFFFF);
+    strokes->graphics().drawCircle(200, 120, 30);
+    strokes->graphics().lineStyle(0);
+    strokes->graphics().beginFill(0xFF00FF);
+    strokes->graphics().drawRect(20, -80, 50, 40);  // wholly above
+    strokes->graphics().drawEllipse(180, 140, 90, 50);
+    // Sides that start on the picture's last sub-scanline.
+    strokes->graphics().drawRect(100, 159.96875, 30, 10);
+    root->addChild(strokes);
+    auto overflow = std::make_shared<TextField>();
+    overflow->setSize(16);
+    overflow->setText("Wider than its box");
+    overflow->setBoxSize(71.5, 18.25);
+    overflow->setPosition(160.5, 3);
+    root->addChild(overflow);
+
+    auto masked = std::make_shared<Container>();
+    masked->setPosition(150, 60);
+    masked->addChild(rectShape(0, 0, 80, 50, 0x99FF99));
+    auto label = std::make_shared<TextField>();
+    label->setSize(14);
+    label->setText("Mask & type");
+    label->setBoxSize(80, 20);
+    label->setPosition(2, 20);
+    masked->addChild(label);
+    auto hole = std::make_shared<Shape>();
+    hole->graphics().beginFill(0);
+    hole->graphics().drawCircle(40, 25, 28);
+    masked->addChild(hole);
+    masked->setMask(hole);
+    root->addChild(masked);
+
+    auto bubble = std::make_shared<Container>();
+    bubble->setPosition(-12.3, 96.6);
+    auto bubbleBack = rectShape(0, 0, 90, 36, 0xFFFFFF);
+    bubble->addChild(bubbleBack);
+    auto line = std::make_shared<TextField>();
+    line->setSize(12);
+    line->setBold(true);
+    line->setTextColor(0x202020);
+    line->setText("Left of the edge, yes.");
+    line->setBoxSize(86, 32);
+    line->setWordWrap(true);
+    line->setMultiline(true);
+    line->setPosition(2, 2);
+    bubble->addChild(line);
+    GlowFilter glow;
+    glow.color = 0x333333;
+    glow.blurX = glow.blurY = 7;
+    glow.strength = 5;
+    bubble->setFilters({glow});
+    root->addChild(bubble);
+
+    auto texture = std::make_shared<BitmapData>(9, 7, true, 0);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            texture->setPixel32(
+                x, y,
+                (std::uint32_t((x * 37 + y * 11) % 256) << 24) | (x * 28u << 16) | (y * 36u << 8) | 0x40u);
+    auto picture = std::make_shared<Bitmap>(texture, true);
+    picture->setPosition(95, 95);
+    picture->setScaleX(4.3);
+    picture->setScaleY(3.1);
+    picture->setRotation(17);
+    root->addChild(picture);
+
+    auto faded = rectShape(30, 120, 60, 30, 0x884422);
+    faded->setAlpha(0.45);
+    ColorTransform warm;
+    warm.redOffset = 40;
+    warm.blueMultiplier = 0.5;
+    faded->setColorTransform(warm);
+    root->addChild(faded);
+    return root;
+}
+
+}  // namespace
+
+// Speed-ups of the rasteriser must leave every pixel as it was: the game's overlap and bounds
+// decisions and the headless player's screenshots come from these numbers. The hashes are those
+// of the pictures as the straightforward rasteriser drew them.
+TEST(Raster, PicturesKeepEveryPixel) {
+    auto root = everything();
+    auto stage = std::make_shared<Stage>(240, 160);
+    stage->addChild(root);
+    struct Case {
+        const char* what;
+        bool transparent;
+        Matrix matrix;
+        std::uint64_t hash;
+    };
+    ColorTransform tint;
+    tint.greenMultiplier = 0.8;
+    tint.alphaMultiplier = 0.9;
+    const Case cases[] = {
+        {"opaque, as it stands", false, Matrix(), 13614463159443451236ull},
+        {"see-through over a ramp, turned, shifted by a fraction", true,
+         Matrix::rotationDegrees(-8).then(Matrix(0.93, 0, 0, 0.93, 11.37, 6.81)), 559625886917700262ull},
+        {"scaled down and mirrored", false, Matrix(-0.61, 0, 0, 0.58, 200.25, 12.5), 4638286584105768211ull},
+    };
+    for (const Case& c : cases) {
+        BitmapData out(240, 160, c.transparent, 0xFF102030);
+        if (c.transparent)
+            for (int y = 0; y < 160; ++y)
+                for (int x = 0; x < 240; ++x)
+                    out.setPixel32(x, y, (std::uint32_t(x + y) % 256 << 24) | 0x8040C0u);
+        out.drawPortable(*root, c.matrix, c.transparent ? &tint : nullptr, c.transparent);
+        EXPECT_EQ(pixelHash(out), c.hash) << c.what;
+    }
+}
