@@ -4,6 +4,12 @@ if(NOT "$ENV{NODE_PATH}" MATCHES "/usr/share/nodejs")
   message(WARNING "NODE_PATH does not name /usr/share/nodejs: optimised web builds will fail to link")
 endif()
 
+# Built for size: the wasm is most of what a player downloads before the game starts. -Os takes
+# over a quarter off it (gzipped) against -O3; a frame costs ~0.6 ms more, -Oz saves 1.5 % more
+# but walks slower.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+
 # JavaScript-based exceptions, not wasm ones: the host's main loop leaves main() by a JavaScript
 # throw, and with wasm exceptions that throw would run the destructors of main()'s objects (the
 # host, the game) while the page goes on using them.
@@ -47,6 +53,63 @@ add_custom_command(
           ${text_sources}
   COMMENT "Cutting the fonts to the game's characters")
 add_custom_target(web_fonts DEPENDS ${VANDROSK_WEB_FONT_FILES})
+# A folder the build makes: the target that makes it and its files, for the pages that pack it.
+set_property(GLOBAL PROPERTY "vandrosk_web_folder_target ${VANDROSK_WEB_FONTS}" web_fonts)
+set_property(GLOBAL PROPERTY "vandrosk_web_folder_files ${VANDROSK_WEB_FONTS}" ${VANDROSK_WEB_FONT_FILES})
+
+# vandrosk_add_web_assets(<name> SOURCES <folder or file> ... [SKIP <name> ...])
+# Lays out build-web/web-assets/<name> for a page's package (ASSETS or LATE_ASSETS
+# ${VANDROSK_WEB_ASSETS_<name>}@<mount>): the files of the source folders (but for the entries at
+# their top named in SKIP) and the source files, every JSON file without the whitespace between
+# its tokens (tools/web/pack_assets.py). The assets in the repository stay what is edited.
+function(vandrosk_add_web_assets name)
+  cmake_parse_arguments(PACK "" "" "SOURCES;SKIP" ${ARGN})
+  set(out ${CMAKE_BINARY_DIR}/web-assets/${name})
+  set(inputs "")
+  set(outputs "")
+  set(skip_args "")
+  foreach(entry ${PACK_SKIP})
+    list(APPEND skip_args --skip ${entry})
+  endforeach()
+  foreach(source ${PACK_SOURCES})
+    if(IS_DIRECTORY ${source})
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
+      foreach(file ${files})
+        string(REGEX REPLACE "/.*" "" top ${file})
+        if(NOT top IN_LIST PACK_SKIP)
+          list(APPEND inputs ${source}/${file})
+          list(APPEND outputs ${out}/${file})
+        endif()
+      endforeach()
+    else()
+      get_filename_component(file ${source} NAME)
+      list(APPEND inputs ${source})
+      list(APPEND outputs ${out}/${file})
+    endif()
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${VANDROSK_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/web/pack_assets.py --out ${out} ${skip_args} ${PACK_SOURCES}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/pack_assets.py ${inputs}
+    COMMENT "Packing the assets of ${name} for the web")
+  add_custom_target(web_assets_${name} DEPENDS ${outputs})
+  set_property(GLOBAL PROPERTY "vandrosk_web_folder_target ${out}" web_assets_${name})
+  set_property(GLOBAL PROPERTY "vandrosk_web_folder_files ${out}" ${outputs})
+  set(VANDROSK_WEB_ASSETS_${name} ${out} PARENT_SCOPE)
+endfunction()
+
+# The files of an asset folder for a package: the made folder's own list and the target that makes
+# it, or what the folder holds (and no target).
+function(vandrosk_web_folder_files folder files_var maker_var)
+  get_property(maker GLOBAL PROPERTY "vandrosk_web_folder_target ${folder}")
+  if(maker)
+    get_property(files GLOBAL PROPERTY "vandrosk_web_folder_files ${folder}")
+  else()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+  endif()
+  set(${files_var} ${files} PARENT_SCOPE)
+  set(${maker_var} ${maker} PARENT_SCOPE)
+endfunction()
 
 # vandrosk_add_web_app(<name> SOURCES ... [LIBS ...] [TITLE text]
 #                      [ASSETS <folder>@<mount> ...] [LATE_ASSETS <folder>@<mount> ...])
@@ -71,11 +134,9 @@ function(vandrosk_add_web_app name)
     string(REPLACE "@" ";" parts ${asset})
     list(GET parts 0 folder)
     target_link_options(${name} PRIVATE "SHELL:--preload-file ${asset}")
-    if(folder STREQUAL VANDROSK_WEB_FONTS)
-      add_dependencies(${name} web_fonts)
-      set(files ${VANDROSK_WEB_FONT_FILES})
-    else()
-      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+    vandrosk_web_folder_files(${folder} files maker)
+    if(maker)
+      add_dependencies(${name} ${maker})
     endif()
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${files})
   endforeach()
@@ -85,12 +146,14 @@ function(vandrosk_add_web_app name)
     set(prejs ${CMAKE_CURRENT_BINARY_DIR}/${name}-late-pre.js)
     set(packager_args "")
     set(late_files "")
+    set(late_makers "")
     foreach(asset ${APP_LATE_ASSETS})
       string(REPLACE "@" ";" parts ${asset})
       list(GET parts 0 folder)
       list(APPEND packager_args --preload ${asset})
-      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+      vandrosk_web_folder_files(${folder} files maker)
       list(APPEND late_files ${files})
+      list(APPEND late_makers ${maker})
     endforeach()
     add_custom_command(
       OUTPUT ${data} ${prejs}
@@ -102,6 +165,9 @@ function(vandrosk_add_web_app name)
       DEPENDS ${late_files} ${CMAKE_SOURCE_DIR}/cmake/WebLatePackage.cmake
       COMMENT "Packing the late assets of ${name}")
     add_custom_target(${name}-late DEPENDS ${data} ${prejs})
+    if(late_makers)
+      add_dependencies(${name}-late ${late_makers})
+    endif()
     add_dependencies(${name} ${name}-late)
     target_link_options(${name} PRIVATE "SHELL:--pre-js ${prejs}")
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${prejs})
