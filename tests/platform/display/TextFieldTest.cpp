@@ -2,11 +2,16 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/display/BitmapData.h"
+#include "platform/display/Container.h"
 #include "platform/display/Font.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -104,8 +109,8 @@ TEST(TextField, BoxSizedToTheTextKeepsItsLines) {
 }
 
 // A font file cut short (its table directory whole, its tables not; or less than a header) is
-// reported and text is measured roughly, instead of being read past its end.
-TEST(TextField, ACutShortFontFallsBackToRoughMetrics) {
+// reported, and is not read past its end: text is still measured, with a face that stands in.
+TEST(TextField, ACutShortFontIsReportedAndStoodInFor) {
     const std::string folder = testing::TempDir() + "/fonts-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     for (auto [name, keep] : {std::pair{"DejaVuSans.ttf", 3000}, std::pair{"DejaVuSans-Bold.ttf", 10}}) {
@@ -117,12 +122,83 @@ TEST(TextField, ACutShortFontFallsBackToRoughMetrics) {
     Font::setFolder(folder);
     DebugCapture capture;
     for (bool bold : {false, true}) {
-        EXPECT_FALSE(Font::get(bold).loaded());
+        EXPECT_NE(Font::get(bold).path().rfind(folder, 0), 0u) << Font::get(bold).path();
         TextField f;
         f.setBold(bold);
         f.setSize(20);
         f.setText("Still here");
         EXPECT_GT(f.layout().lines.at(0).width, 0);
     }
-    EXPECT_TRUE(capture.contains("font file unusable"));
+    EXPECT_TRUE(capture.contains("font file unusable: " + folder + "/DejaVuSans.ttf: "));
+    EXPECT_TRUE(capture.contains("font file unusable: " + folder + "/DejaVuSans-Bold.ttf: "));
+}
+
+// Whatever keeps a face's file from being used, text is still drawn, by another face, where it
+// was measured; and what stands in is said. Each case runs in a process of its own, as the faces
+// are chosen once per process.
+TEST(TextField, AnUnusableFaceLeavesNoTextUnshown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    namespace fs = std::filesystem;
+    using Spoil = std::function<void(const std::string& regular, const std::string& bold)>;
+    struct Case {
+        const char* what;
+        Spoil spoil;
+        bool regularSpoilt, boldSpoilt;
+    };
+    const Case cases[] = {
+        {"the regular face is missing", [](auto& r, auto&) { fs::remove(r); }, true, false},
+        {"the bold face is a folder", [](auto&, auto& b) { fs::remove(b), fs::create_directory(b); }, false,
+         true},
+        {"the regular face is cut short", [](auto& r, auto&) { fs::resize_file(r, 3000); }, true, false},
+        {"the bold face is larger than a font may be",
+         [](auto&, auto& b) { fs::resize_file(b, fs::file_size(b) + 16 * 1024 * 1024); }, false, true},
+        {"both faces are missing", [](auto& r, auto& b) { fs::remove(r), fs::remove(b); }, true, true},
+    };
+    const std::string shipped = Font::folder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = testing::TempDir() + "/spoilt-fonts-" + std::to_string(::getpid());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const std::string regular = folder + "/DejaVuSans.ttf", bold = folder + "/DejaVuSans-Bold.ttf";
+        fs::copy_file(shipped + "/DejaVuSans.ttf", regular);
+        fs::copy_file(shipped + "/DejaVuSans-Bold.ttf", bold);
+        c.spoil(regular, bold);
+        EXPECT_EXIT(
+            {
+                Font::setFolder(folder);
+                DebugCapture capture;
+                std::string wrong;
+                for (bool weight : {false, true}) {
+                    const Font& face = Font::get(weight);
+                    const bool spoilt = weight ? c.boldSpoilt : c.regularSpoilt;
+                    const std::string own = weight ? bold : regular;
+                    if (!face.loaded()) wrong += "no face stands in; ";
+                    if (spoilt == (face.path() == own)) wrong += "measured with " + face.path() + "; ";
+                    if (spoilt && !(capture.contains("font file unusable: " + own + ": ") &&
+                                    capture.contains(face.path() + " stands in")))
+                        wrong += "not said: " + own + "; ";
+                    auto field = std::make_shared<TextField>();
+                    field->setBold(weight);
+                    field->setSize(20);
+                    field->setText("Still here");
+                    field->setPosition(10, 10);
+                    auto holder = std::make_shared<Container>();
+                    holder->addChild(field);
+                    BitmapData picture(300, 60, false, 0xFFFFFF);
+                    picture.drawPortable(*holder);
+                    const Rectangle ink = picture.getColorBoundsRect(0xFFFFFF, 0xFFFFFF, false);
+                    const double width = field->layout().lines.at(0).width;
+                    // The ink lies within the measured advance, its bearings aside.
+                    if (ink.width < width * 0.85 || ink.width > width + 2)
+                        wrong += "ink " + std::to_string(ink.width) + " wide, measured " +
+                                 std::to_string(width) + "; ";
+                }
+                std::fprintf(stderr, "%s\n", wrong.c_str());
+                fs::remove_all(folder);
+                std::exit(wrong.empty() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        fs::remove_all(folder);
+    }
 }
