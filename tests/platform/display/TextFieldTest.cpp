@@ -2,11 +2,9 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,8 +107,8 @@ TEST(TextField, BoxSizedToTheTextKeepsItsLines) {
 }
 
 // A font file cut short (its table directory whole, its tables not; or less than a header) is
-// reported, and is not read past its end: text is still measured, with a face that stands in.
-TEST(TextField, ACutShortFontIsReportedAndStoodInFor) {
+// reported, and is not read past its end: text is still measured.
+TEST(TextField, ACutShortFontIsReportedAndNotReadPastItsEnd) {
     const std::string folder = testing::TempDir() + "/fonts-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     for (auto [name, keep] : {std::pair{"DejaVuSans.ttf", 3000}, std::pair{"DejaVuSans-Bold.ttf", 10}}) {
@@ -122,7 +120,6 @@ TEST(TextField, ACutShortFontIsReportedAndStoodInFor) {
     Font::setFolder(folder);
     DebugCapture capture;
     for (bool bold : {false, true}) {
-        EXPECT_NE(Font::get(bold).path().rfind(folder, 0), 0u) << Font::get(bold).path();
         TextField f;
         f.setBold(bold);
         f.setSize(20);
@@ -133,72 +130,80 @@ TEST(TextField, ACutShortFontIsReportedAndStoodInFor) {
     EXPECT_TRUE(capture.contains("font file unusable: " + folder + "/DejaVuSans-Bold.ttf: "));
 }
 
-// Whatever keeps a face's file from being used, text is still drawn, by another face, where it
-// was measured; and what stands in is said. Each case runs in a process of its own, as the faces
-// are chosen once per process.
-TEST(TextField, AnUnusableFaceLeavesNoTextUnshown) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    namespace fs = std::filesystem;
-    using Spoil = std::function<void(const std::string& regular, const std::string& bold)>;
-    struct Case {
-        const char* what;
-        Spoil spoil;
-        bool regularSpoilt, boldSpoilt;
-    };
-    const Case cases[] = {
-        {"the regular face is missing", [](auto& r, auto&) { fs::remove(r); }, true, false},
-        {"the bold face is a folder", [](auto&, auto& b) { fs::remove(b), fs::create_directory(b); }, false,
-         true},
-        {"the regular face is cut short", [](auto& r, auto&) { fs::resize_file(r, 3000); }, true, false},
-        {"the bold face is larger than a font may be",
-         [](auto&, auto& b) { fs::resize_file(b, fs::file_size(b) + 16 * 1024 * 1024); }, false, true},
-        {"both faces are missing", [](auto& r, auto& b) { fs::remove(r), fs::remove(b); }, true, true},
-    };
-    const std::string shipped = Font::folder();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string folder = testing::TempDir() + "/spoilt-fonts-" + std::to_string(::getpid());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        const std::string regular = folder + "/DejaVuSans.ttf", bold = folder + "/DejaVuSans-Bold.ttf";
-        fs::copy_file(shipped + "/DejaVuSans.ttf", regular);
-        fs::copy_file(shipped + "/DejaVuSans-Bold.ttf", bold);
-        c.spoil(regular, bold);
-        EXPECT_EXIT(
-            {
-                Font::setFolder(folder);
-                DebugCapture capture;
-                std::string wrong;
-                for (bool weight : {false, true}) {
-                    const Font& face = Font::get(weight);
-                    const bool spoilt = weight ? c.boldSpoilt : c.regularSpoilt;
-                    const std::string own = weight ? bold : regular;
-                    if (!face.loaded()) wrong += "no face stands in; ";
-                    if (spoilt == (face.path() == own)) wrong += "measured with " + face.path() + "; ";
-                    if (spoilt && !(capture.contains("font file unusable: " + own + ": ") &&
-                                    capture.contains(face.path() + " stands in")))
-                        wrong += "not said: " + own + "; ";
-                    auto field = std::make_shared<TextField>();
-                    field->setBold(weight);
-                    field->setSize(20);
-                    field->setText("Still here");
-                    field->setPosition(10, 10);
-                    auto holder = std::make_shared<Container>();
-                    holder->addChild(field);
-                    BitmapData picture(300, 60, false, 0xFFFFFF);
-                    picture.drawPortable(*holder);
-                    const Rectangle ink = picture.getColorBoundsRect(0xFFFFFF, 0xFFFFFF, false);
-                    const double width = field->layout().lines.at(0).width;
-                    // The ink lies within the measured advance, its bearings aside.
-                    if (ink.width < width * 0.85 || ink.width > width + 2)
-                        wrong += "ink " + std::to_string(ink.width) + " wide, measured " +
-                                 std::to_string(width) + "; ";
-                }
-                std::fprintf(stderr, "%s\n", wrong.c_str());
-                fs::remove_all(folder);
-                std::exit(wrong.empty() ? 0 : 1);
-            },
-            testing::ExitedWithCode(0), "");
-        fs::remove_all(folder);
-    }
+namespace {
+
+// Font files spoilt one way or another; each case is a test of its own, so runs in a process of its
+// own (the faces are chosen once per process).
+struct SpoiltFaces {
+    const char* name;
+    void (*spoil)(const std::string& regular, const std::string& bold);
+    bool regularSpoilt, boldSpoilt;
+};
+
+namespace fs = std::filesystem;
+
+const SpoiltFaces SPOILT_FACES[] = {
+    {"RegularMissing", [](auto& regular, auto&) { fs::remove(regular); }, true, false},
+    {"BoldIsAFolder", [](auto&, auto& bold) { fs::remove(bold), fs::create_directory(bold); }, false, true},
+    {"RegularCutShort", [](auto& regular, auto&) { fs::resize_file(regular, 3000); }, true, false},
+    {"BoldLargerThanAFontMayBe",
+     [](auto&, auto& bold) { fs::resize_file(bold, fs::file_size(bold) + 16 * 1024 * 1024); }, false, true},
+#ifndef __EMSCRIPTEN__
+    // The system's copies of the faces stand in (a page has none).
+    {"BothMissing", [](auto& regular, auto& bold) { fs::remove(regular), fs::remove(bold); }, true, true},
+#endif
+};
+
+void PrintTo(const SpoiltFaces& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class UnusableFace : public testing::TestWithParam<SpoiltFaces> {};
+
+}  // namespace
+
+// Whatever keeps a face's file from being used, text is still drawn, by another face, where it was
+// measured; and what stands in is said.
+TEST_P(UnusableFace, LeavesNoTextUnshown) {
+    const SpoiltFaces& c = GetParam();
+    const std::string folder =
+        testing::TempDir() + "/spoilt-fonts-" + c.name + "-" + std::to_string(::getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string regular = folder + "/DejaVuSans.ttf", bold = folder + "/DejaVuSans-Bold.ttf";
+    fs::copy_file(Font::folder() + "/DejaVuSans.ttf", regular);
+    fs::copy_file(Font::folder() + "/DejaVuSans-Bold.ttf", bold);
+    c.spoil(regular, bold);
+    Font::setFolder(folder);
+    DebugCapture capture;
+    for (bool weight : {false, true}) {
+        SCOPED_TRACE(weight ? "bold" : "regular");
+        const Font& face = Font::get(weight);
+        const bool spoilt = weight ? c.boldSpoilt : c.regularSpoilt;
+        const std::string own = weight ? bold : regular;
+        ASSERT_TRUE(face.loaded());
+        EXPECT_EQ(face.path() == own, !spoilt) << face.path();
+        if (spoilt) {
+            EXPECT_TRUE(capture.contains("font file unusable: " + own + ": "));
+            EXPECT_TRUE(capture.contains(face.path() + " stands in"));
+        }
+        auto field = std::make_shared<TextField>();
+        field->setBold(weight);
+        field->setSize(20);
+        field->setText("Still here");
+        field->setPosition(10, 10);
+        auto holder = std::make_shared<Container>();
+        holder->addChild(field);
+        BitmapData picture(300, 60, false, 0xFFFFFF);
+        picture.drawPortable(*holder);
+        const Rectangle ink = picture.getColorBoundsRect(0xFFFFFF, 0xFFFFFF, false);
+        // The ink lies within the measured advance, the first and last glyphs' bearings aside.
+        const double width = field->layout().lines.at(0).width;
+        EXPECT_GT(ink.width, width * 0.85);
+        EXPECT_LT(ink.width, width + 2);
+    }
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextField, UnusableFace, testing::ValuesIn(SPOILT_FACES),
+                         [](const testing::TestParamInfo<SpoiltFaces>& info) { return info.param.name; });
