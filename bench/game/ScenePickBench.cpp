@@ -16,19 +16,8 @@ namespace {
 
 using platform::Point;
 
-const platform::SymbolLibraryPtr& library() {
-    static platform::SymbolLibraryPtr lib = [] {
-        auto l = platform::SymbolLibrary::make();
-        l->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library");
-        return l;
-    }();
-    return lib;
-}
-
-const game::ContentTables& tables() {
-    static game::ContentTables t;
-    return t;
-}
+const platform::SymbolLibraryPtr& library() { return scenetest::realLibrary(); }
+const game::ContentTables& tables() { return scenetest::realTables(); }
 
 // The scene of the benchmark's argument, with the hero standing at the first object that he walks to.
 struct Scene {

@@ -14,19 +14,8 @@
 
 namespace {
 
-const platform::SymbolLibraryPtr& library() {
-    static platform::SymbolLibraryPtr lib = [] {
-        auto l = platform::SymbolLibrary::make();
-        l->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library");
-        return l;
-    }();
-    return lib;
-}
-
-const game::ContentTables& tables() {
-    static game::ContentTables t;
-    return t;
-}
+const platform::SymbolLibraryPtr& library() { return scenetest::realLibrary(); }
+const game::ContentTables& tables() { return scenetest::realTables(); }
 
 // The scene with the hero at its first exit, a few frames on.
 struct Scene {

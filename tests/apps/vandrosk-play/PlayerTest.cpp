@@ -23,21 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The headless game on the driver's fixture art, its store in a fresh folder.
-struct Playing {
-    explicit Playing(int width = 1024, int height = 768) {
-        store = fs::temp_directory_path() / ("vandrosk-player-" + std::to_string(::getpid()));
-        fs::remove_all(store);
-        fs::create_directories(store);
-        play::HeadlessGame::Options o;
-        o.storeFolder = store.string();
-        o.assetFolder = std::string(VANDROSK_TEST_FIXTURES) + "/game";
-        o.width = width, o.height = height;
-        game = std::make_unique<play::HeadlessGame>(o);
-        game->start();
-        player = std::make_unique<play::Player>(*game);
-    }
-    ~Playing() {
+// A headless game and its player; the store folder goes with them.
+struct PlayerRun {
+    ~PlayerRun() {
         player.reset();
         game.reset();
         fs::remove_all(store);
@@ -54,9 +42,25 @@ struct Playing {
     std::unique_ptr<play::Player> player;
 };
 
+// The headless game on the driver's fixture art, its store in a fresh folder.
+struct Playing : PlayerRun {
+    explicit Playing(int width = 1024, int height = 768) {
+        store = fs::temp_directory_path() / ("vandrosk-player-" + std::to_string(::getpid()));
+        fs::remove_all(store);
+        fs::create_directories(store);
+        play::HeadlessGame::Options o;
+        o.storeFolder = store.string();
+        o.assetFolder = std::string(VANDROSK_TEST_FIXTURES) + "/game";
+        o.width = width, o.height = height;
+        game = std::make_unique<play::HeadlessGame>(o);
+        game->start();
+        player = std::make_unique<play::Player>(*game);
+    }
+};
+
 // The fixture content, with any extra rules, on the fixture scenes and the game's own screens and
 // bar; the store in a fresh folder, which may hold a save to begin with.
-struct OnFixtureScenes {
+struct OnFixtureScenes : PlayerRun {
     explicit OnFixtureScenes(const std::string& save = "",
                              const std::function<void(game::ContentTables&)>& more = nullptr) {
         store = fs::temp_directory_path() / ("vandrosk-scenes-" + std::to_string(::getpid()));
@@ -73,20 +77,6 @@ struct OnFixtureScenes {
         game->start(std::move(content));
         player = std::make_unique<play::Player>(*game);
     }
-    ~OnFixtureScenes() {
-        player.reset();
-        game.reset();
-        fs::remove_all(store);
-    }
-    std::string run(const std::string& text, bool* ok = nullptr) {
-        std::ostringstream out;
-        bool passed = player->runScript(play::Script::parseText(text), out);
-        if (ok) *ok = passed;
-        return out.str();
-    }
-    fs::path store;
-    std::unique_ptr<play::HeadlessGame> game;
-    std::unique_ptr<play::Player> player;
 };
 
 // A stream that keeps what had been written each time it was flushed.

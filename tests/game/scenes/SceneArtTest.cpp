@@ -19,19 +19,8 @@ namespace {
 using namespace scenetest;
 using RT = engine::InteractionResultType;
 
-const platform::SymbolLibraryPtr& library() {
-    static platform::SymbolLibraryPtr lib = [] {
-        auto l = platform::SymbolLibrary::make();
-        l->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library");
-        return l;
-    }();
-    return lib;
-}
-
-const game::ContentTables& tables() {
-    static game::ContentTables t;
-    return t;
-}
+const platform::SymbolLibraryPtr& library() { return scenetest::realLibrary(); }
+const game::ContentTables& tables() { return scenetest::realTables(); }
 
 const std::vector<int>& drawnScenes() {
     static const std::vector<int> ids = scenetest::drawnScenes(library());

@@ -20,19 +20,8 @@ namespace {
 using platform::Point;
 using scenetest::SceneRig;
 
-const platform::SymbolLibraryPtr& library() {
-    static platform::SymbolLibraryPtr lib = [] {
-        auto l = platform::SymbolLibrary::make();
-        l->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library");
-        return l;
-    }();
-    return lib;
-}
-
-const game::ContentTables& tables() {
-    static game::ContentTables t;
-    return t;
-}
+const platform::SymbolLibraryPtr& library() { return scenetest::realLibrary(); }
+const game::ContentTables& tables() { return scenetest::realTables(); }
 
 // The stage sizes and camera positions a scene is looked at with: the design size, a wide screen
 // with the camera moved by a fraction of a unit, and a size that scales the scene by 700 / 768.

@@ -28,6 +28,21 @@ inline const std::vector<SceneRow>& sceneRows() {
     return game::SceneTable::rows();
 }
 
+// The game's whole art library, read once per program.
+inline const platform::SymbolLibraryPtr& realLibrary() {
+    static platform::SymbolLibraryPtr lib = [] {
+        auto l = platform::SymbolLibrary::make();
+        l->loadFolder(std::string(VANDROSK_SOURCE_DIR) + "/assets/library");
+        return l;
+    }();
+    return lib;
+}
+
+inline const game::ContentTables& realTables() {
+    static game::ContentTables t;
+    return t;
+}
+
 inline const SceneRow* rowOf(int id) {
     for (const auto& r : sceneRows())
         if (r.id == id) return &r;
