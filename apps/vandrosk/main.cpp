@@ -1,5 +1,7 @@
 // vandrosk: the touch edition of the game in a desktop window.
+#include <locale.h>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -106,10 +108,20 @@ int main(int argc, char** argv) {
         std::cerr << "vandrosk: no data folder is known; progress will not be kept (use --store DIR)\n";
 
     apps::useFonts(assets);
-    // The art first: while the window is made, the drawing driver's threads start up and would
-    // only slow the reading down.
-    apps::loadLibrary(assets, "mobile");
+    // The art is outlined while SDL makes the window, which mostly waits for the display. The
+    // reader keeps the "C" locale of its own: SDL's video set-up switches the process's locale for
+    // a moment, and numbers in the art must not be read by another one.
+    std::future<void> art = std::async(std::launch::async, [&assets] {
+        locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+        if (c) uselocale(c);
+        apps::loadLibrary(assets, "mobile");
+        if (c) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(c);
+        }
+    });
     platform::SdlHost host(window);
+    art.get();
     if (!host.ok()) {
         std::cerr << "vandrosk: " << host.error() << "\n";
         return 1;

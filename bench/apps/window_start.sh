@@ -9,7 +9,8 @@
 #   first  the splash's first frame on the window
 #   title  the work of the frame that builds the title: from the end of its wait to its showing
 #   start  first + title: start to the title with the splash's own wait excluded
-#   older  first + (title shown - the frame before shown) - one frame (how it was measured before)
+#   older  first + (title shown - the frame before shown) - one frame (how it was measured before,
+#          when every frame was shown; "-" once frames where nothing changed are not shown)
 #   late   title shown - the splash's 83 frame times: what the player waits beyond the splash
 set -euo pipefail
 runs=7
@@ -58,11 +59,16 @@ def measure(g, i):
     before = max(t for t in shown if t < music)
     waited = max(t for k, t in marks if k == "w" and t < music)
     first = shown[0]
+    frames = sum(t < music for t in shown)
+    older = first + title - before - FRAME if frames == SPLASH_FRAMES else float("nan")
     row = dict(first=first, title=title - waited, start=first + title - waited,
-               older=first + title - before - FRAME, late=title - (SPLASH_FRAMES - 1) * FRAME)
-    return row, sum(t < music for t in shown)
+               older=older, late=title - (SPLASH_FRAMES - 1) * FRAME)
+    return row, frames
+def median(values):
+    values = [v for v in values if v == v]
+    return statistics.median(values) if values else float("nan")
 def line(row):
-    return "  ".join(f"{c} {row[c]:7.1f}" for c in cols)
+    return "  ".join(f"{c} {row[c]:7.1f}" if row[c] == row[c] else f"{c}       -" for c in cols)
 for g, game in enumerate(games):
     print(game)
     rows = []
@@ -70,5 +76,5 @@ for g, game in enumerate(games):
         row, frames = measure(g, i)
         rows.append(row)
         print(f"  run {i}: {line(row)}  ({frames} frames shown before the title)")
-    print(f"  median: {line({c: statistics.median(r[c] for r in rows) for c in cols})}")
+    print(f"  median: {line({c: median([r[c] for r in rows]) for c in cols})}")
 PY

@@ -19,6 +19,8 @@ std::string& fontFolder() {
     return f;
 }
 
+const char* const FILE_NAMES[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+
 // Rough metrics of a sans face, used only when the font file is missing or damaged.
 constexpr double FALLBACK_ASCENT = 0.93, FALLBACK_DESCENT = 0.24, FALLBACK_ADVANCE = 0.6;
 
@@ -26,6 +28,7 @@ constexpr double FALLBACK_ASCENT = 0.93, FALLBACK_DESCENT = 0.24, FALLBACK_ADVAN
 
 struct Font::Impl {
     std::vector<unsigned char> data;
+    std::string path, problem;
     stbtt_fontinfo info{};
     bool ok = false;
     double unitsPerEm = 2048;
@@ -46,6 +49,7 @@ struct Font::Impl {
 };
 
 Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()) {
+    impl_->path = path;
     const FileContents file = FileReader::read(path, FileKind::Font);
     impl_->data.assign(file.bytes.begin(), file.bytes.end());
     // Nothing reaches stb_truetype that it could read out of bounds.
@@ -58,22 +62,55 @@ Font::Font(const std::string& path) : impl_(std::make_unique<Impl>()) {
         stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
         impl_->unitsPerEm = 1.0 / stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f);
     } else {
-        DebugOutput::reportOnce("font:" + path,
-                                "font file unusable: " + path + ": " + why + " (text is measured roughly)");
+        impl_->problem = why;
     }
 }
 
 Font::~Font() = default;
 
 const Font& Font::get(bool bold) {
-    static std::unique_ptr<Font> faces[2];
-    auto& f = faces[bold ? 1 : 0];
-    if (!f) f.reset(new Font(fontFolder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf")));
-    return *f;
+    // Each file is read at most once, whether for its own weight or to stand in for the other.
+    static std::vector<std::unique_ptr<Font>> opened;
+    auto face = [](const std::string& path) -> const Font& {
+        for (const auto& f : opened)
+            if (f->path() == path) return *f;
+        opened.emplace_back(new Font(path));
+        return *opened.back();
+    };
+    static const Font* chosen[2] = {nullptr, nullptr};
+    const Font*& pick = chosen[bold ? 1 : 0];
+    if (pick) return *pick;
+    const Font& own = face(fontFolder() + "/" + FILE_NAMES[bold ? 1 : 0]);
+    pick = &own;
+    if (own.loaded()) return own;
+    std::vector<std::string> folders = {fontFolder()};
+#ifdef VANDROSK_SYSTEM_FONT_DIR
+    if (fontFolder() != VANDROSK_SYSTEM_FONT_DIR) folders.push_back(VANDROSK_SYSTEM_FONT_DIR);
+#endif
+    // Text in the other weight, or in the system's copy, reads better than text that is not there.
+    for (const auto& folder : folders) {
+        for (bool weight : {bold, !bold}) {
+            const Font& f = face(folder + "/" + FILE_NAMES[weight ? 1 : 0]);
+            if (f.loaded()) {
+                pick = &f;
+                break;
+            }
+        }
+        if (pick->loaded()) break;
+    }
+    const std::string instead =
+        pick->loaded() ? "; " + pick->path() + " stands in" : " (text is measured roughly)";
+    DebugOutput::reportOnce("font:" + own.path(),
+                            "font file unusable: " + own.path() + ": " + own.impl_->problem + instead);
+    return *pick;
 }
 
 std::unique_ptr<Font> Font::open(const std::string& path) {
-    return std::unique_ptr<Font>(new Font(path));
+    std::unique_ptr<Font> f(new Font(path));
+    if (!f->loaded())
+        DebugOutput::reportOnce("font:" + path, "font file unusable: " + path + ": " + f->impl_->problem +
+                                                    " (text is measured roughly)");
+    return f;
 }
 
 void Font::setFolder(const std::string& folder) {
@@ -85,6 +122,10 @@ std::string Font::folder() {
 
 bool Font::loaded() const {
     return impl_->ok;
+}
+
+const std::string& Font::path() const {
+    return impl_->path;
 }
 
 double Font::ascent(double size) const {

@@ -12,10 +12,13 @@ namespace platform {
 // the TTF files with stb_truetype. Every build measures text with these numbers, so line breaks
 // are the same in the native, web and headless builds.
 //
-// Sizes are in pixels per em. Without its file a face still answers, with rough estimates, and
-// the missing file is reported once.
+// Sizes are in pixels per em. A face whose file cannot be used is reported once, and another face
+// stands in for it, so that text is still measured and drawn with a real face: the other one of the
+// pair, then the system's copies of the two (native builds). With none of them usable the face
+// still answers, with rough estimates, and draws no outlines.
 class Font {
   public:
+    // The face that text of this weight is measured and drawn with (a stand-in, if need be).
     static const Font& get(bool bold);
     static const Font& regular() { return get(false); }
     // The folder that holds DejaVuSans.ttf and DejaVuSans-Bold.ttf. Faces already loaded stay.
@@ -29,6 +32,8 @@ class Font {
     Font& operator=(const Font&) = delete;
 
     bool loaded() const;
+    // The file the face was read from (or could not be).
+    const std::string& path() const;
     // Above and below the baseline (both positive), and the extra gap between lines.
     double ascent(double size) const;
     double descent(double size) const;

@@ -1,6 +1,7 @@
 #include "platform/host/DebugOutput.h"
 
 #include <cstdio>
+#include <mutex>
 #include <unordered_set>
 
 namespace platform {
@@ -13,9 +14,16 @@ std::unordered_set<std::string>& reported() {
     static std::unordered_set<std::string> r;
     return r;
 }
+// Worker threads report too (the art read while the window is made). Recursive, so that a sink
+// may itself write.
+std::recursive_mutex& lock() {
+    static std::recursive_mutex m;
+    return m;
+}
 }  // namespace
 
 void DebugOutput::write(std::string_view line) {
+    std::lock_guard<std::recursive_mutex> hold(lock());
     if (sink()) {
         sink()(line);
         return;
@@ -25,16 +33,21 @@ void DebugOutput::write(std::string_view line) {
 }
 
 void DebugOutput::reportOnce(const std::string& key, std::string_view line) {
+    std::lock_guard<std::recursive_mutex> hold(lock());
     if (reported().insert(key).second) write(line);
 }
 
 DebugOutput::Sink DebugOutput::setSink(Sink s) {
+    std::lock_guard<std::recursive_mutex> hold(lock());
     Sink old = std::move(sink());
     sink() = std::move(s);
     return old;
 }
 
-void DebugOutput::forgetReported() { reported().clear(); }
+void DebugOutput::forgetReported() {
+    std::lock_guard<std::recursive_mutex> hold(lock());
+    reported().clear();
+}
 
 DebugCapture::DebugCapture() {
     previous_ = DebugOutput::setSink([this](std::string_view line) { lines_.emplace_back(line); });

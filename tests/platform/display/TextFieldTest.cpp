@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/display/BitmapData.h"
+#include "platform/display/Container.h"
 #include "platform/display/Font.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -104,8 +107,8 @@ TEST(TextField, BoxSizedToTheTextKeepsItsLines) {
 }
 
 // A font file cut short (its table directory whole, its tables not; or less than a header) is
-// reported and text is measured roughly, instead of being read past its end.
-TEST(TextField, ACutShortFontFallsBackToRoughMetrics) {
+// reported, and is not read past its end: text is still measured.
+TEST(TextField, ACutShortFontIsReportedAndNotReadPastItsEnd) {
     const std::string folder = testing::TempDir() + "/fonts-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     for (auto [name, keep] : {std::pair{"DejaVuSans.ttf", 3000}, std::pair{"DejaVuSans-Bold.ttf", 10}}) {
@@ -117,12 +120,90 @@ TEST(TextField, ACutShortFontFallsBackToRoughMetrics) {
     Font::setFolder(folder);
     DebugCapture capture;
     for (bool bold : {false, true}) {
-        EXPECT_FALSE(Font::get(bold).loaded());
         TextField f;
         f.setBold(bold);
         f.setSize(20);
         f.setText("Still here");
         EXPECT_GT(f.layout().lines.at(0).width, 0);
     }
-    EXPECT_TRUE(capture.contains("font file unusable"));
+    EXPECT_TRUE(capture.contains("font file unusable: " + folder + "/DejaVuSans.ttf: "));
+    EXPECT_TRUE(capture.contains("font file unusable: " + folder + "/DejaVuSans-Bold.ttf: "));
 }
+
+namespace {
+
+// Font files spoilt one way or another; each case is a test of its own, so runs in a process of its
+// own (the faces are chosen once per process).
+struct SpoiltFaces {
+    const char* name;
+    void (*spoil)(const std::string& regular, const std::string& bold);
+    bool regularSpoilt, boldSpoilt;
+};
+
+namespace fs = std::filesystem;
+
+const SpoiltFaces SPOILT_FACES[] = {
+    {"RegularMissing", [](auto& regular, auto&) { fs::remove(regular); }, true, false},
+    {"BoldIsAFolder", [](auto&, auto& bold) { fs::remove(bold), fs::create_directory(bold); }, false, true},
+    {"RegularCutShort", [](auto& regular, auto&) { fs::resize_file(regular, 3000); }, true, false},
+    {"BoldLargerThanAFontMayBe",
+     [](auto&, auto& bold) { fs::resize_file(bold, fs::file_size(bold) + 16 * 1024 * 1024); }, false, true},
+#ifndef __EMSCRIPTEN__
+    // The system's copies of the faces stand in (a page has none).
+    {"BothMissing", [](auto& regular, auto& bold) { fs::remove(regular), fs::remove(bold); }, true, true},
+#endif
+};
+
+void PrintTo(const SpoiltFaces& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnusableFace : public testing::TestWithParam<SpoiltFaces> {};
+
+}  // namespace
+
+// Whatever keeps a face's file from being used, text is still drawn, by another face, where it was
+// measured; and what stands in is said.
+TEST_P(UnusableFace, LeavesNoTextUnshown) {
+    const SpoiltFaces& c = GetParam();
+    const std::string folder =
+        testing::TempDir() + "/spoilt-fonts-" + c.name + "-" + std::to_string(::getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string regular = folder + "/DejaVuSans.ttf", bold = folder + "/DejaVuSans-Bold.ttf";
+    fs::copy_file(Font::folder() + "/DejaVuSans.ttf", regular);
+    fs::copy_file(Font::folder() + "/DejaVuSans-Bold.ttf", bold);
+    c.spoil(regular, bold);
+    Font::setFolder(folder);
+    DebugCapture capture;
+    for (bool weight : {false, true}) {
+        SCOPED_TRACE(weight ? "bold" : "regular");
+        const Font& face = Font::get(weight);
+        const bool spoilt = weight ? c.boldSpoilt : c.regularSpoilt;
+        const std::string own = weight ? bold : regular;
+        ASSERT_TRUE(face.loaded());
+        EXPECT_EQ(face.path() == own, !spoilt) << face.path();
+        if (spoilt) {
+            EXPECT_TRUE(capture.contains("font file unusable: " + own + ": "));
+            EXPECT_TRUE(capture.contains(face.path() + " stands in"));
+        }
+        auto field = std::make_shared<TextField>();
+        field->setBold(weight);
+        field->setSize(20);
+        field->setText("Still here");
+        field->setPosition(10, 10);
+        auto holder = std::make_shared<Container>();
+        holder->addChild(field);
+        BitmapData picture(300, 60, false, 0xFFFFFF);
+        picture.drawPortable(*holder);
+        const Rectangle ink = picture.getColorBoundsRect(0xFFFFFF, 0xFFFFFF, false);
+        // The ink lies within the measured advance, the first and last glyphs' bearings aside.
+        const double width = field->layout().lines.at(0).width;
+        EXPECT_GT(ink.width, width * 0.85);
+        EXPECT_LT(ink.width, width + 2);
+    }
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextField, UnusableFace, testing::ValuesIn(SPOILT_FACES),
+                         [](const testing::TestParamInfo<SpoiltFaces>& info) { return info.param.name; });

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
+#include "platform/display/Font.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -275,6 +279,37 @@ TEST(DisplayRenderer, TextOutsideItsBoxIsCut) {
 
 TEST(DisplayRenderer, TextOfOneFontDrawsAlikeTwice) {
     checkTextOfOneFontDrawsAlikeTwice(picture);
+}
+
+// A face that stands in for one that cannot be used is the one cairo draws with, so that text lies
+// where it was measured (the other weight here, for a bold face that is a folder).
+TEST(DisplayRenderer, TextIsDrawnWithTheFaceThatStandsIn) {
+    namespace fs = std::filesystem;
+    const std::string folder = ::testing::TempDir() + "/stand-in-fonts-" + std::to_string(::getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder / fs::path("DejaVuSans-Bold.ttf"));
+    fs::copy_file(Font::folder() + "/DejaVuSans.ttf", folder + "/DejaVuSans.ttf");
+    Font::setFolder(folder);
+    DebugCapture capture;
+    auto stage = std::make_shared<Stage>(300, 60);
+    stage->setColor(0xFFFFFF);
+    auto t = std::make_shared<TextField>();
+    t->setBold(true);
+    t->setSize(20);
+    t->setText("Still here");
+    t->setPosition(10, 10);
+    stage->addChild(t);
+    auto shown = picture(*stage);
+    int left = 300, right = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (at(*shown, x, y).r < 200) left = std::min(left, x), right = std::max(right, x);
+    // The ink lies within the measured advance, the first and last glyphs' bearings aside.
+    const double width = t->layout().lines.at(0).width;
+    EXPECT_GT(right - left + 1, width * 0.85);
+    EXPECT_LT(right - left + 1, width + 2);
+    EXPECT_TRUE(capture.contains(folder + "/DejaVuSans.ttf stands in"));
+    fs::remove_all(folder);
 }
 
 TEST(DisplayRenderer, ContentDrawsWithoutTheSourcesOwnTransformAndVisibility) {
