@@ -5,7 +5,7 @@ if(NOT "$ENV{NODE_PATH}" MATCHES "/usr/share/nodejs")
 endif()
 
 # Built for size: the wasm is most of what a player downloads before the game starts. -Os takes
-# over a quarter off it (gzipped) against -O3; a frame costs ~0.6 ms more, -Oz saves 1.5 % more
+# over a quarter off it (gzipped) against -O3; a frame costs ~0.5 ms more, -Oz saves 1.5 % more
 # but walks slower.
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
