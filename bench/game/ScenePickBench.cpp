@@ -40,25 +40,10 @@ void sceneArgs(benchmark::internal::Benchmark* b) {
     for (const auto& row : scenetest::sceneRows()) b->Arg(row.id);
 }
 
-// One pick of a random stage point through the stage, as a tap or a hover does it.
-void pickOnStage(benchmark::State& state) {
-    Scene s(static_cast<int>(state.range(0)));
-    std::mt19937 random(17);
-    std::uniform_real_distribution<double> x(0, 1024), y(0, 768);
-    std::vector<Point> points;
-    for (int i = 0; i < 512; ++i) points.push_back({x(random), y(random)});
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Point& p = points[i++ % points.size()];
-        benchmark::DoNotOptimize(s.rig.stage->targetAt(p.x, p.y));
-    }
-    state.SetLabel(scenetest::rowOf(static_cast<int>(state.range(0)))->symbol);
-}
-BENCHMARK(pickOnStage)->Apply(sceneArgs)->Unit(benchmark::kMicrosecond);
-
-// The same after the hero took a step, as the first pick of a frame sees it: every matrix to the
+// Picks of random stage points through the stage, as a tap or a hover does them; with `stepping`,
+// the hero takes a step before each, as the first pick of a frame sees it: every matrix to the
 // stage is worked out again, and the boxes of the branches he is in.
-void pickAfterAStep(benchmark::State& state) {
+void picks(benchmark::State& state, bool stepping) {
     Scene s(static_cast<int>(state.range(0)));
     std::mt19937 random(17);
     std::uniform_real_distribution<double> x(0, 1024), y(0, 768);
@@ -67,12 +52,17 @@ void pickAfterAStep(benchmark::State& state) {
     std::size_t i = 0;
     double step = 0.5;
     for (auto _ : state) {
-        s.rig.hero->setX(s.rig.hero->x() + (step = -step));
+        if (stepping) s.rig.hero->setX(s.rig.hero->x() + (step = -step));
         const Point& p = points[i++ % points.size()];
         benchmark::DoNotOptimize(s.rig.stage->targetAt(p.x, p.y));
     }
     state.SetLabel(scenetest::rowOf(static_cast<int>(state.range(0)))->symbol);
 }
+
+void pickOnStage(benchmark::State& state) { picks(state, false); }
+BENCHMARK(pickOnStage)->Apply(sceneArgs)->Unit(benchmark::kMicrosecond);
+
+void pickAfterAStep(benchmark::State& state) { picks(state, true); }
 BENCHMARK(pickAfterAStep)->Apply(sceneArgs)->Unit(benchmark::kMicrosecond);
 
 // The search for ground from a random point of the scene that is off the walkable polygons.
