@@ -79,12 +79,7 @@ Rectangle inflate(const Rectangle& r, double by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
-};
-
-PixelRect outward(const Rectangle& r) {
+PixelBox outward(const Rectangle& r) {
     if (r.isEmpty()) return {};
     const double l = std::floor(r.x), t = std::floor(r.y), rr = std::ceil(r.right()),
                  b = std::ceil(r.bottom());
@@ -236,7 +231,7 @@ class Painter {
         const int reach = glowReach(n.filters());
         Rectangle area = paintBounds(n, m);
         area = area.intersection(inflate(Rectangle(0, 0, canvas_.width(), canvas_.height()), reach));
-        const PixelRect r = outward(area);
+        const PixelBox r = outward(area);
         if (r.empty() || r.w > (1 << 14) || r.h > (1 << 14)) return;
         const double alpha = splitAlpha(ct);
         LayerPtr layer = groupLayer(backend_, n, translate(m, -r.x, -r.y), r.w, r.h, ct);
@@ -545,6 +540,9 @@ struct DisplayRenderer::Impl {
     // Rasters kept for longer than a frame, in screens' worth of pixels.
     static constexpr double MEMORY_SCREENS = 3;
     static constexpr std::size_t LARGE_PIXELS = 256 * 256;
+    static bool large(const Raster& r) {
+        return r.tiled || (r.layer && std::size_t(r.w) * r.h >= LARGE_PIXELS);
+    }
     // Past this share of the frame changed, the whole frame is composed.
     static constexpr double WHOLE_FRAME_SHARE = 0.6;
 
@@ -753,7 +751,7 @@ struct DisplayRenderer::Impl {
         // whole otherwise (a drawing scaled far up, a group far bigger than the screen): only
         // the part on the screen is drawn, and that part holds for this position only.
         const int limit = screen->maxLayerSize();
-        PixelRect r = outward(area);
+        PixelBox r = outward(area);
         const double screenArea = screenRect.width * screenRect.height;
         const bool sane = r.w < (1 << 20) && r.h < (1 << 20);
         const bool tiled = moveOnly && kind != Kind::Group && sane &&
@@ -897,19 +895,12 @@ struct DisplayRenderer::Impl {
                const Matrix& m, double alpha) {
         if (!(alpha > 0)) return;
         const Rectangle pixels(0, 0, layer->width(), layer->height());
-        PixelRect r;
-        if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
-            m.ty == std::floor(m.ty)) {
-            r = {int(m.tx), int(m.ty), layer->width(), layer->height()};
-        } else {
-            // Resampling reaches a little past the layer's edges.
-            r = outward(inflate(m.transformRect(pixels), 2));
-        }
-        const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
-        const int x1 = std::min(int(screenRect.width), r.x + r.w),
-                  y1 = std::min(int(screenRect.height), r.y + r.h);
-        if (x1 <= x0 || y1 <= y0) return;
-        placed.push_back({key, tile, layer, serial, m, alpha, {x0, y0, x1 - x0, y1 - y0}});
+        // Resampling reaches a little past the layer's edges.
+        const PixelBox r = plainCopy(m) ? PixelBox{int(m.tx), int(m.ty), layer->width(), layer->height()}
+                                        : outward(inflate(m.transformRect(pixels), 2));
+        const PixelBox box = r.clippedTo(int(screenRect.width), int(screenRect.height));
+        if (box.empty()) return;
+        placed.push_back({key, tile, layer, serial, m, alpha, box});
     }
 
     // What changed since the last frame: every raster that came, went, changed, moved or faded,
@@ -1082,7 +1073,7 @@ struct DisplayRenderer::Impl {
                 auto it = cache.find(CacheKey{kid.get(), kind});
                 if (it == cache.end()) continue;
                 const Raster& r = it->second;
-                if (r.tiled || (r.layer && std::size_t(r.w) * r.h >= LARGE_PIXELS)) {
+                if (large(r)) {
                     cache.erase(it);
                     released = true;
                 }
@@ -1103,7 +1094,7 @@ struct DisplayRenderer::Impl {
         for (auto it = cache.begin(); it != cache.end();) {
             const Raster& r = it->second;
             bool gone = false;
-            if (r.tiled || (r.layer && std::size_t(r.w) * r.h >= LARGE_PIXELS)) {
+            if (large(r)) {
                 auto owner = r.owner.lock();
                 gone = !owner || !owner->stage();
             }
@@ -1133,9 +1124,8 @@ struct DisplayRenderer::Impl {
     void sweep(std::uint64_t unusedFrames, std::uint64_t largeUnusedFrames) {
         for (auto it = cache.begin(); it != cache.end();) {
             const Raster& r = it->second;
-            const bool large = r.tiled || (r.layer && std::size_t(r.w) * r.h >= LARGE_PIXELS);
             const bool stale =
-                r.owner.expired() || r.lastFrame + (large ? largeUnusedFrames : unusedFrames) < frame;
+                r.owner.expired() || r.lastFrame + (large(r) ? largeUnusedFrames : unusedFrames) < frame;
             it = stale ? cache.erase(it) : std::next(it);
         }
         for (auto it = stillness.begin(); it != stillness.end();)

@@ -16,10 +16,9 @@ void FrameDamage::reset(int width, int height) {
 }
 
 void FrameDamage::add(const PixelBox& box) {
-    const int x0 = std::max(0, box.x), y0 = std::max(0, box.y);
-    const int x1 = std::min(width_, box.right()), y1 = std::min(height_, box.bottom());
-    if (x1 <= x0 || y1 <= y0) return;
-    const int c0 = x0 / CELL, c1 = (x1 - 1) / CELL, r0 = y0 / CELL, r1 = (y1 - 1) / CELL;
+    const PixelBox b = box.clippedTo(width_, height_);
+    if (b.empty()) return;
+    const int c0 = b.x / CELL, c1 = (b.right() - 1) / CELL, r0 = b.y / CELL, r1 = (b.bottom() - 1) / CELL;
     for (int r = r0; r <= r1; ++r) {
         std::uint8_t* row = &cells_[static_cast<std::size_t>(r) * columns_];
         for (int c = c0; c <= c1; ++c) {
@@ -45,10 +44,9 @@ int FrameDamage::cellsIn(int c0, int r0, int c1, int r1) const {
 
 bool FrameDamage::touches(const PixelBox& box) const {
     if (marked_ == 0 || sums_.empty()) return false;
-    const int x0 = std::max(0, box.x), y0 = std::max(0, box.y);
-    const int x1 = std::min(width_, box.right()), y1 = std::min(height_, box.bottom());
-    if (x1 <= x0 || y1 <= y0) return false;
-    return cellsIn(x0 / CELL, y0 / CELL, (x1 - 1) / CELL + 1, (y1 - 1) / CELL + 1) > 0;
+    const PixelBox b = box.clippedTo(width_, height_);
+    if (b.empty()) return false;
+    return cellsIn(b.x / CELL, b.y / CELL, (b.right() - 1) / CELL + 1, (b.bottom() - 1) / CELL + 1) > 0;
 }
 
 const std::vector<PixelBox>& FrameDamage::regions() {

@@ -14,6 +14,13 @@ struct PixelBox {
     bool empty() const { return w <= 0 || h <= 0; }
     int right() const { return x + w; }
     int bottom() const { return y + h; }
+    // The part that lies within a picture of this size (empty when none does).
+    PixelBox clippedTo(int width, int height) const {
+        const int x0 = x > 0 ? x : 0, y0 = y > 0 ? y : 0;
+        const int x1 = right() < width ? right() : width, y1 = bottom() < height ? bottom() : height;
+        if (x1 <= x0 || y1 <= y0) return {};
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     bool operator==(const PixelBox& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
     bool operator!=(const PixelBox& o) const { return !(*this == o); }
 };

@@ -58,9 +58,8 @@ void SdlWindowScreen::beginRegions(int width, int height, std::uint32_t backgrou
     regions_.clear();
     for (const PixelBox& r : regions) {
         // Only what lies on the window's picture.
-        const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
-        const int x1 = std::min(surfaceWidth_, r.right()), y1 = std::min(surfaceHeight_, r.bottom());
-        if (x1 > x0 && y1 > y0) regions_.push_back({x0, y0, x1 - x0, y1 - y0});
+        const PixelBox on = r.clippedTo(surfaceWidth_, surfaceHeight_);
+        if (!on.empty()) regions_.push_back(on);
     }
     if (drawing_) canvas_->beginRegions(width, height, backgroundRgb, regions);
 }
