@@ -60,9 +60,6 @@ SdlHost::SdlHost(const SdlHostOptions& o)
     if (!window_ || !screen_) {
         error_ = std::string("no window: ") + SDL_GetError();
         DebugOutput::write(error_);
-        windowScreen_.reset();
-        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-        sdlRenderer_ = nullptr;
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -125,8 +122,8 @@ void SdlHost::chooseComposition(const SdlHostOptions& o) {
         SDL_RendererInfo info{};
         if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
             const std::string name = info.name ? info.name : "";
-            glRenderer_ = name.rfind("opengl", 0) == 0 ? glRendererName() : "";
-            const bool cpu = (info.flags & SDL_RENDERER_SOFTWARE) || softwareGl(glRenderer_);
+            const std::string gl = name.rfind("opengl", 0) == 0 ? glRendererName() : "";
+            const bool cpu = (info.flags & SDL_RENDERER_SOFTWARE) || softwareGl(gl);
             if (cpu && forced != "textures") {
                 SDL_DestroyRenderer(sdlRenderer_);
                 sdlRenderer_ = nullptr;
@@ -136,14 +133,12 @@ void SdlHost::chooseComposition(const SdlHostOptions& o) {
     if (sdlRenderer_) {
         textureScreen_ = std::make_unique<SdlScreen>(sdlRenderer_);
         screen_ = textureScreen_.get();
-        composition_ = "textures";
     } else {
         // The window's own picture, not one that SDL would show through a GL texture.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!SDL_GetWindowSurface(window_)) return;
         windowScreen_ = std::make_unique<SdlWindowScreen>(window_);
         screen_ = windowScreen_.get();
-        composition_ = "cairo";
     }
     // Asking what can be made leaves errors behind that are none.
     SDL_ClearError();

@@ -80,9 +80,8 @@ class SdlHost {
     SDL_Window* window() const { return window_; }
     // True when cairo composes each frame into the window's picture (no GPU draws).
     bool composesOnePicture() const { return windowScreen_ != nullptr; }
-    // "textures" or "cairo", and the GL driver's own name where SDL's renderer is a GL one.
-    const std::string& composition() const { return composition_; }
-    const std::string& glRenderer() const { return glRenderer_; }
+    // "textures" or "cairo" (empty without a window).
+    std::string composition() const { return textureScreen_ ? "textures" : windowScreen_ ? "cairo" : ""; }
 
   private:
     void chooseComposition(const SdlHostOptions& o);
@@ -99,7 +98,6 @@ class SdlHost {
     // One of the two composes the frames; screen_ is that one.
     std::unique_ptr<SdlScreen> textureScreen_;
     std::unique_ptr<SdlWindowScreen> windowScreen_;
-    std::string composition_, glRenderer_;
     Screen* screen_ = nullptr;
     std::unique_ptr<DisplayRenderer> renderer_;
     struct Parts;

@@ -34,11 +34,8 @@ FT_Library freetype() {
 
 Face openFace(bool bold) {
     Face f;
-    // The face the text was measured with, a stand-in included.
-    const Font& measured = Font::get(bold);
-    const std::string path = measured.loaded()
-                                 ? measured.path()
-                                 : Font::folder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    // The face the text was measured with, a stand-in included (its own file when none could be read).
+    const std::string path = Font::get(bold).path();
     // Read like every other file of the game, so that nothing at the path can block or flood us.
     FileContents file = FileReader::read(path, FileKind::Font);
     f.bytes = std::make_shared<const std::string>(std::move(file.bytes));

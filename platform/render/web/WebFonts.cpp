@@ -78,10 +78,10 @@ void WebFonts::load(std::function<void()> ready) {
     s.callbacks.push_back(std::move(ready));
     if (s.stage == Stage::Loading) return;
     s.stage = Stage::Loading;
-    const std::string files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
     s.pending = 2;
     for (int bold = 0; bold < 2; ++bold) {
-        const std::string path = Font::folder() + "/" + files[bold];
+        // The face the layout measured with, a stand-in included (its own file when none could be read).
+        const std::string& path = Font::get(bold != 0).path();
         const FileContents file = FileReader::read(path, FileKind::Font);
         const std::string& bytes = file.bytes;
         if (!file.ok() || bytes.empty()) {

@@ -5,7 +5,7 @@
 namespace platform {
 
 // The bundled faces as fonts of the page, made from the same files that the platform measures
-// text with (Font::folder()), so the browser draws the glyphs that the layout measured. Text drawn
+// text with (Font::get), so the browser draws the glyphs that the layout measured. Text drawn
 // before they have loaded would show a fallback face, and kept rasters would keep it: hosts wait
 // for ready before the first frame.
 struct WebFonts {

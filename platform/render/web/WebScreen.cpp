@@ -16,14 +16,13 @@ void WebScreen::beginFrame(int, int, std::uint32_t backgroundRgb) {
 void WebScreen::beginRegions(int width, int height, std::uint32_t backgroundRgb,
                              const std::vector<PixelBox>& regions) {
     regions_.beginRegions(width, height, backgroundRgb, regions);
-    clipped_ = true;
 }
 
 void WebScreen::drawLayer(const LayerPtr& layer, const Matrix& m, double alpha) {
     if (!(alpha > 0)) return;
     auto* web = dynamic_cast<const WebLayer*>(layer.get());
     if (!web) {
-        CanvasScreen(canvas_).drawLayer(layer, m, alpha);
+        regions_.drawLayer(layer, m, alpha);
         return;
     }
     canvasjs::drawLayerAt(canvas_.contextId(), web->contextId(), m.a, m.b, m.c, m.d, m.tx, m.ty,
@@ -31,14 +30,13 @@ void WebScreen::drawLayer(const LayerPtr& layer, const Matrix& m, double alpha) 
 }
 
 void WebScreen::endFrame() {
-    if (clipped_) regions_.endFrame();
-    clipped_ = false;
+    regions_.endFrame();  // lifts the clip of a frame of regions
     width_ = canvas_.width();
     height_ = canvas_.height();
 }
 
 std::uint64_t WebScreen::pixelsId() const {
-    return canvas_.width() == width_ && canvas_.height() == height_ ? id_.value() : 0;
+    return canvas_.width() == width_ && canvas_.height() == height_ ? regions_.pixelsId() : 0;
 }
 
 }  // namespace platform

@@ -24,10 +24,10 @@ class WebScreen : public Screen {
 
   private:
     WebCanvas& canvas_;
+    // Composes on the page's canvas, which keeps its pixels: clips frames of regions, and its
+    // pixelsId stands for the canvas's picture while the canvas keeps its size.
     CanvasScreen regions_{canvas_, true};
-    bool clipped_ = false;
     int width_ = -1, height_ = -1;  // of the canvas the last frame was composed on
-    ContentVersion id_;
 };
 
 }  // namespace platform
