@@ -124,23 +124,24 @@ bool Player::closeInventory() {
     return true;
 }
 
-bool Player::scrollBarTo(const std::shared_ptr<engine::InventoryItem>& wanted) {
+std::optional<platform::Point> Player::scrollBarTo(const std::shared_ptr<engine::InventoryItem>& wanted) {
     auto& m = *game_.main;
     auto& stage = *game_.stage;
     auto hud = m.inventory->inventoryHud();
     auto left = game::Main::path(hud.get(), "btnLeft"), right = game::Main::path(hud.get(), "btnRight");
-    for (int round = 0; round < SCROLL_ROUNDS && !reachablePoint(wanted); ++round) {
-        if (!left || !right) return false;
+    std::optional<platform::Point> at;
+    for (int round = 0; round < SCROLL_ROUNDS && !(at = reachablePoint(wanted)); ++round) {
+        if (!left || !right) return std::nullopt;
         // The scrolling area lies between the two buttons.
         const double areaLeft = left->getBounds(&stage).right(), areaRight = right->getBounds(&stage).x;
         auto inArea = [&]() {
             auto b = wanted->getBounds(&stage);
             return b.x >= areaLeft && b.right() <= areaRight;
         };
-        if (inArea()) return false;  // in view, yet something lies over it
+        if (inArea()) return std::nullopt;  // in view, yet something lies over it
         const auto& button = wanted->getBounds(&stage).x < areaLeft ? left : right;
         auto p = reachablePoint(button);
-        if (!p) return false;
+        if (!p) return std::nullopt;
         // The bar scrolls while its button is held: hold it until the item shows, or the strip has
         // come to its end and stands still.
         auto& strip = *m.inventory->scrollingSection();
@@ -156,7 +157,7 @@ bool Player::scrollBarTo(const std::shared_ptr<engine::InventoryItem>& wanted) {
         game_.tick();
         idle();
     }
-    return reachablePoint(wanted).has_value();
+    return at ? at : reachablePoint(wanted);
 }
 
 Player::Result Player::dragItem(const std::string& itemName, const std::string& targetName) {
@@ -181,8 +182,9 @@ Player::Result Player::dragItem(const std::string& itemName, const std::string& 
         tapAt(p->x, p->y);
         idle();
     }
-    if (!scrollBarTo(item)) return Result::fail("\"" + itemName + "\" cannot be reached in the bar");
-    auto from = *reachablePoint(item);
+    auto reached = scrollBarTo(item);
+    if (!reached) return Result::fail("\"" + itemName + "\" cannot be reached in the bar");
+    const platform::Point from = *reached;
 
     auto targetPoint = [&]() -> std::optional<platform::Point> {
         if (target) return reachablePoint(target);

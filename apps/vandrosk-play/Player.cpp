@@ -175,9 +175,11 @@ Player::Result Player::tap(const Command& c) {
     auto target = findTarget(name, &item);
     if (!target) return Result::fail("no \"" + name + "\" here");
     if (!shownOnStage(target.get())) return Result::fail("\"" + name + "\" is hidden");
-    if (item && !bringIntoView(item, [&]() { return sceneTapPoint(item).has_value(); }))
+    // A point found while the object was brought into view is the one to tap: nothing ran since.
+    std::optional<platform::Point> point;
+    if (item && !bringIntoView(item, [&]() { return (point = sceneTapPoint(item)).has_value(); }))
         return Result::fail("\"" + name + "\" cannot be brought into view");
-    auto point = item ? sceneTapPoint(item) : reachablePoint(target);
+    if (!point) point = item ? sceneTapPoint(item) : reachablePoint(target);
     if (!point && item && closeInventory()) {
         idle();
         point = sceneTapPoint(item);

@@ -87,8 +87,9 @@ class Player {
     std::optional<platform::Point> walkPointToward(int side, double y) const;
     // Closes the inventory bar when it is open; true when it was.
     bool closeInventory();
-    // Holds the bar's scroll buttons until the item shows between them; true when it can be reached.
-    bool scrollBarTo(const std::shared_ptr<engine::InventoryItem>& item);
+    // Holds the bar's scroll buttons until the item shows between them; the point to take it at,
+    // when it can be reached.
+    std::optional<platform::Point> scrollBarTo(const std::shared_ptr<engine::InventoryItem>& item);
     Result dragItem(const std::string& itemName, const std::string& targetName);
 
     HeadlessGame& game_;
