@@ -262,9 +262,12 @@ std::optional<double> SoundRecipe::noteFrequency(const std::string& note) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-std::optional<SoundSample> SoundRecipe::synthesise(const nlohmann::json& recipe, std::string* error) {
+namespace {
+// The recipe built, its samples made or only its faults looked for; a fault is said in `error`.
+template <typename Build>
+std::optional<SoundSample> attempt(Build build, std::string* error) {
     try {
-        return build(recipe, true);
+        return build();
     } catch (const Fault& f) {
         if (error) *error = f.what;
     } catch (const json::exception& e) {
@@ -272,17 +275,14 @@ std::optional<SoundSample> SoundRecipe::synthesise(const nlohmann::json& recipe,
     }
     return std::nullopt;
 }
+}  // namespace
+
+std::optional<SoundSample> SoundRecipe::synthesise(const nlohmann::json& recipe, std::string* error) {
+    return attempt([&] { return build(recipe, true); }, error);
+}
 
 bool SoundRecipe::check(const nlohmann::json& recipe, std::string* error) {
-    try {
-        build(recipe, false);
-        return true;
-    } catch (const Fault& f) {
-        if (error) *error = f.what;
-    } catch (const json::exception& e) {
-        if (error) *error = e.what();
-    }
-    return false;
+    return attempt([&] { return build(recipe, false); }, error).has_value();
 }
 
 std::optional<SoundRecipe::Maker> SoundRecipe::prepareFile(const std::string& path, std::string* error) {
