@@ -224,6 +224,14 @@ struct SymbolLibrary::Loader {
         return false;
     }
 
+    // The number at the key, unless it is missing, wrong or beyond the limit (said as within() says it).
+    std::optional<double> numberWithin(const json& obj, const char* key, double limit,
+                                       const std::string& where) {
+        auto v = number(obj, key, where);
+        if (v && !within(*v, limit, inQuotes(key), where)) v.reset();
+        return v;
+    }
+
     void checkKeys(const json& obj, std::initializer_list<const char*> allowed, const std::string& where) {
         for (auto it = obj.begin(); it != obj.end(); ++it) {
             bool known = it.key() == "comment";
@@ -324,11 +332,7 @@ struct SymbolLibrary::Loader {
         GlowFilter g;
         if (auto c = color(*it, "color", w)) g.color = *c;
         if (auto a = number(*it, "alpha", w)) g.alpha = std::clamp(*a, 0.0, 1.0);
-        auto bounded = [&](const char* key) {
-            auto v = number(*it, key, w);
-            if (v && !within(*v, MAX_BLUR, inQuotes(key), w)) v.reset();
-            return v;
-        };
+        auto bounded = [&](const char* key) { return numberWithin(*it, key, MAX_BLUR, w); };
         if (auto b = bounded("blur")) g.blurX = g.blurY = std::max(0.0, *b);
         if (auto b = bounded("blurX")) g.blurX = std::max(0.0, *b);
         if (auto b = bounded("blurY")) g.blurY = std::max(0.0, *b);
@@ -479,11 +483,7 @@ struct SymbolLibrary::Loader {
         if (auto t = text(c, "text", where))
             if (within(static_cast<double>(characters(*t)), MAX_TEXT_LENGTH, "the text's length", where))
                 field->setText(*t);
-        auto bounded = [&](const char* key, double limit) {
-            auto v = number(c, key, where);
-            if (v && !within(*v, limit, inQuotes(key), where)) v.reset();
-            return v;
-        };
+        auto bounded = [&](const char* key, double limit) { return numberWithin(c, key, limit, where); };
         const auto width = bounded("width", MAX_TEXT_BOX), height = bounded("height", MAX_TEXT_BOX);
         field->setBoxSize(width.value_or(100), height.value_or(100));
         if (auto s = bounded("size", MAX_TEXT_SIZE)) field->setSize(*s);
@@ -1011,14 +1011,18 @@ std::vector<std::string> SymbolLibrary::symbolNames() const {
     return names;
 }
 
-TimelinePtr SymbolLibrary::timeline(const std::string& name) const {
+std::shared_ptr<SymbolLibrary::Symbol> SymbolLibrary::readSymbol(const std::string& name) const {
     auto it = symbols_.find(name);
     if (it != symbols_.end() && it->second->file) {
-        // Reading a file that was only outlined changes what the library holds, not what it is.
         const_cast<SymbolLibrary*>(this)->readOutlined(it->second->file);
         it = symbols_.find(name);
     }
-    return it == symbols_.end() ? nullptr : it->second->timeline;
+    return it == symbols_.end() ? nullptr : it->second;
+}
+
+TimelinePtr SymbolLibrary::timeline(const std::string& name) const {
+    auto sym = readSymbol(name);
+    return sym ? sym->timeline : nullptr;
 }
 
 void SymbolLibrary::bindClass(const std::string& symbolName, ClipFactory factory) {
@@ -1029,12 +1033,8 @@ void SymbolLibrary::bindClass(const std::string& symbolName, ClipFactory factory
 }
 
 ClipPtr SymbolLibrary::create(const std::string& name) {
-    auto it = symbols_.find(name);
-    if (it != symbols_.end() && it->second->file) {
-        readOutlined(it->second->file);
-        it = symbols_.find(name);
-    }
-    if (it == symbols_.end()) {
+    std::shared_ptr<Symbol> sym = readSymbol(name);  // a factory may load more symbols meanwhile
+    if (!sym) {
         DebugOutput::reportOnce("symbol:" + name,
                                 "no symbol " + inQuotes(name) + " in the library; an empty clip stands in");
         return std::make_shared<Clip>();
@@ -1045,7 +1045,6 @@ ClipPtr SymbolLibrary::create(const std::string& name) {
             "symbol " + inQuotes(name) + " contains itself; an empty clip stands in for the inner one");
         return std::make_shared<Clip>();
     }
-    std::shared_ptr<Symbol> sym = it->second;  // a factory may load more symbols meanwhile
     creating_.push_back(name);
     ClipPtr clip;
     auto cls = classes_.find(name);

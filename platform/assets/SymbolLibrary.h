@@ -71,6 +71,10 @@ class SymbolLibrary : public std::enable_shared_from_this<SymbolLibrary> {
     void report(const std::string& line);
     bool outlineFile(const std::string& path);
     void readOutlined(std::shared_ptr<File> file);
+    // The symbol of this name, its file read first when it was only outlined; null when there is
+    // none (also when reading its file left it out). Reading a file changes what the library holds,
+    // not what it is.
+    std::shared_ptr<Symbol> readSymbol(const std::string& name) const;
 
     std::string folder_;
     double frameRate_ = 30;
