@@ -192,12 +192,16 @@ ColorTransform DisplayObject::concatenatedColorTransform() const {
 Point DisplayObject::localToGlobal(const Point& p) const {
     return concatenatedMatrix().apply(p);
 }
-Point DisplayObject::globalToLocal(const Point& p) const {
+const Matrix& DisplayObject::concatenatedInverse() const {
     if (concatenatedInverseAt_ != transformCount_) {
         concatenatedInverse_ = concatenatedMatrix().inverted();
         concatenatedInverseAt_ = transformCount_;
     }
-    return concatenatedInverse_.apply(p);
+    return concatenatedInverse_;
+}
+
+Point DisplayObject::globalToLocal(const Point& p) const {
+    return concatenatedInverse().apply(p);
 }
 
 Point DisplayObject::localToLocal(const Point& p, const DisplayObject& target) const {
@@ -206,8 +210,7 @@ Point DisplayObject::localToLocal(const Point& p, const DisplayObject& target) c
 
 Matrix DisplayObject::transformTo(const DisplayObject* target) const {
     if (!target || target == this) return Matrix();
-    target->globalToLocal({});  // brings its inverse up to date
-    return concatenatedMatrix().then(target->concatenatedInverse_);
+    return concatenatedMatrix().then(target->concatenatedInverse());
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
@@ -272,8 +275,8 @@ void DisplayObject::addChildExtent(Extent& e, const DisplayObject& c) {
 }
 
 double DisplayObject::pickSlack(const Point& global, const Point& local) const {
-    const Matrix& inv = concatenatedInverse_;  // up to date: `local` came from it
-    const Matrix& m = concatenated_;
+    const Matrix& inv = concatenatedInverse();
+    const Matrix m = concatenatedMatrix();
     const double inverseSize = std::max(std::abs(inv.a) + std::abs(inv.c), std::abs(inv.b) + std::abs(inv.d));
     const double size = std::abs(global.x) + std::abs(global.y) + std::abs(m.tx) + std::abs(m.ty);
     return BOX_MARGIN * (1 + std::abs(local.x) + std::abs(local.y) + inverseSize * size);

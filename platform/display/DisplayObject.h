@@ -164,6 +164,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     // How far outside a child's box a pick must still look at it: a point that each object works
     // out from the stage's point may differ from the one worked out through the parent by rounding.
     double pickSlack(const Point& global, const Point& local) const;
+    // The inverse of concatenatedMatrix(), kept while no transform changes.
+    const Matrix& concatenatedInverse() const;
     // A pick may skip the children whose box misses the point when this holds: the transform
     // to the stage is regular enough that rounding cannot move a point across a box's margin.
     bool concatenatedMatrixIsRegular() const;
