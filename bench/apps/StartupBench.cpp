@@ -31,13 +31,20 @@ double msSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
+// A fresh store folder for the whole run, removed when the program ends.
 std::string storeFolder() {
-    static const std::string folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "vandrosk-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return std::string();
-        return pattern;
-    }();
-    return folder;
+    static const struct Folder {
+        std::string path;
+        Folder() {
+            std::string pattern = (fs::temp_directory_path() / "vandrosk-bench-XXXXXX").string();
+            if (mkdtemp(pattern.data())) path = pattern;
+        }
+        ~Folder() {
+            std::error_code ec;
+            if (!path.empty()) fs::remove_all(path, ec);
+        }
+    } folder;
+    return folder.path;
 }
 
 // The stages of the start, each timed, with its share of the whole as a counter: "library" (the

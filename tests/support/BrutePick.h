@@ -6,6 +6,7 @@
 // skipped by boxes, so the real pick must give exactly the same answers.
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/display/Container.h"
 #include "platform/display/Graphics.h"
@@ -144,6 +145,20 @@ inline DisplayObject* pick(DisplayObject& o, const Point& global) {
 inline DisplayObject* targetAt(platform::Stage& stage, const Point& p) {
     DisplayObject* t = pick(stage, p);
     return t ? t : &stage;
+}
+
+// The corners of every drawing in the branch, in the given object's coordinates, the branch in
+// order (an object before its children).
+inline void cornersOf(const DisplayObject& o, const DisplayObject& space, std::vector<Point>& out) {
+    const Graphics* g = nullptr;
+    if (auto* c = dynamic_cast<const Container*>(&o)) g = c->graphicsIfAny();
+    if (auto* s = dynamic_cast<const platform::Shape*>(&o)) g = &s->drawing();
+    if (g)
+        for (const auto& path : g->paths())
+            for (const auto& contour : path.contours)
+                for (const auto& p : contour) out.push_back(globalToLocal(space, localToGlobal(o, p)));
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& k : c->children()) cornersOf(*k, space, out);
 }
 
 }  // namespace brute

@@ -23,8 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A headless game and its player; the store folder goes with them.
+// A headless game and its player; the store, a fresh folder of this process's own, goes with them.
 struct PlayerRun {
+    explicit PlayerRun(const std::string& name)
+        : store(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(store);
+        fs::create_directories(store);
+    }
     ~PlayerRun() {
         player.reset();
         game.reset();
@@ -44,10 +49,7 @@ struct PlayerRun {
 
 // The headless game on the driver's fixture art, its store in a fresh folder.
 struct Playing : PlayerRun {
-    explicit Playing(int width = 1024, int height = 768) {
-        store = fs::temp_directory_path() / ("vandrosk-player-" + std::to_string(::getpid()));
-        fs::remove_all(store);
-        fs::create_directories(store);
+    explicit Playing(int width = 1024, int height = 768) : PlayerRun("vandrosk-player") {
         play::HeadlessGame::Options o;
         o.storeFolder = store.string();
         o.assetFolder = std::string(VANDROSK_TEST_FIXTURES) + "/game";
@@ -62,10 +64,8 @@ struct Playing : PlayerRun {
 // bar; the store in a fresh folder, which may hold a save to begin with.
 struct OnFixtureScenes : PlayerRun {
     explicit OnFixtureScenes(const std::string& save = "",
-                             const std::function<void(game::ContentTables&)>& more = nullptr) {
-        store = fs::temp_directory_path() / ("vandrosk-scenes-" + std::to_string(::getpid()));
-        fs::remove_all(store);
-        fs::create_directories(store);
+                             const std::function<void(game::ContentTables&)>& more = nullptr)
+        : PlayerRun("vandrosk-scenes") {
         if (!save.empty()) std::ofstream(store / "ivbiOqkpGGYGO.json") << save;
         play::HeadlessGame::Options o;
         o.storeFolder = store.string();
@@ -219,18 +219,11 @@ TEST(Player, AScriptPlaysANewGameQuitsAndContinues) {
 }
 
 TEST(Player, ATapLandsOnTheObjectAndNotOnADecorationThatLetsTapsThrough) {
-    const fs::path store = fs::temp_directory_path() / ("vandrosk-glow-" + std::to_string(::getpid()));
-    fs::remove_all(store);
-    fs::create_directories(store);
-    play::HeadlessGame::Options o;
-    o.storeFolder = store.string();
-    o.firstArt = {std::string(VANDROSK_TEST_FIXTURES) + "/game/scenes"};
-    o.seeded = true;
-    play::HeadlessGame game(o);
-    game.start(rig::fixtureContent());
-    play::Player player(game);
-    std::ostringstream out;
-    ASSERT_TRUE(player.runScript(play::Script::parseText("idle\ntap btnNewGame\nidle\n"), out)) << out.str();
+    OnFixtureScenes f;
+    auto& game = *f.game;
+    bool ok = false;
+    auto out = f.run("idle\ntap btnNewGame\nidle\n", &ok);
+    ASSERT_TRUE(ok) << out;
 
     // A glow three times the apple's size beside it, on the side with more room, that takes no
     // taps: a tap on it reaches the ground and walks the hero there.
@@ -247,11 +240,12 @@ TEST(Player, ATapLandsOnTheObjectAndNotOnADecorationThatLetsTapsThrough) {
     glow->addChild(light);
     apple->addChild(glow);
 
-    ASSERT_TRUE(player.runScript(play::Script::parseText("tap Apple\n"), out)) << out.str();
+    out = f.run("tap Apple\n", &ok);
+    ASSERT_TRUE(ok) << out;
     auto* target = game.stage->targetAt(game.stage->pointerX(), game.stage->pointerY());
     EXPECT_TRUE(apple->contains(target));
-    EXPECT_TRUE(player.runScript(play::Script::parseText("idle\nexpect owns Apple\n"), out)) << out.str();
-    fs::remove_all(store);
+    out = f.run("idle\nexpect owns Apple\n", &ok);
+    EXPECT_TRUE(ok) << out;
 }
 
 TEST(Player, ATapOnAnObjectLandsWhereTheGamesPickGivesItToThatObject) {

@@ -20,8 +20,12 @@ namespace {
 using platform::Point;
 using scenetest::SceneRig;
 
-const platform::SymbolLibraryPtr& library() { return scenetest::realLibrary(); }
-const game::ContentTables& tables() { return scenetest::realTables(); }
+const platform::SymbolLibraryPtr& library() {
+    return scenetest::realLibrary();
+}
+const game::ContentTables& tables() {
+    return scenetest::realTables();
+}
 
 // The stage sizes and camera positions a scene is looked at with: the design size, a wide screen
 // with the camera moved by a fraction of a unit, and a size that scales the scene by 700 / 768.
@@ -46,21 +50,6 @@ std::vector<platform::DisplayObjectPtr> polygonsOf(const SceneRig& rig) {
         for (const auto& c : map->children())
             if (c->name().find("polyConnect") == std::string::npos) out.push_back(c);
     return out;
-}
-
-// The corners of every drawing in the branch, in the given object's coordinates.
-void cornersOf(const platform::DisplayObject& o, const platform::DisplayObject& space,
-               std::vector<Point>& out) {
-    const platform::Graphics* g = nullptr;
-    if (auto* c = dynamic_cast<const platform::Container*>(&o)) g = c->graphicsIfAny();
-    if (auto* s = dynamic_cast<const platform::Shape*>(&o)) g = &s->drawing();
-    if (g)
-        for (const auto& path : g->paths())
-            for (const auto& contour : path.contours)
-                for (const auto& p : contour)
-                    out.push_back(brute::globalToLocal(space, brute::localToGlobal(o, p)));
-    if (auto* c = dynamic_cast<const platform::Container*>(&o))
-        for (const auto& k : c->children()) cornersOf(*k, space, out);
 }
 
 class ScenePick : public ::testing::TestWithParam<int> {
@@ -111,7 +100,7 @@ TEST_P(ScenePick, TapsFindWhatTheSlowWayFinds) {
         for (double py = 0; py < v.height; py += 23)
             for (double px = 0; px < v.width; px += 19) points.push_back({px, py});
         std::vector<Point> corners;  // some ten thousand: every eighth will do
-        cornersOf(stage, stage, corners);
+        brute::cornersOf(stage, stage, corners);
         for (std::size_t i = 0; i < corners.size(); i += 8) points.push_back(corners[i]);
         int wrong = 0;
         for (const Point& p : points) {
@@ -147,7 +136,7 @@ TEST_P(ScenePick, GroundOffThePolygonsIsWhatProbingEveryDistanceFinds) {
         // Around every corner: on it, a unit or half a unit off, and far away on its row and its
         // column, where the arms of the cross run through corners and along edges.
         std::vector<Point> corners;
-        for (const auto& poly : polygonsOf(*rig)) cornersOf(*poly, *rig->art, corners);
+        for (const auto& poly : polygonsOf(*rig)) brute::cornersOf(*poly, *rig->art, corners);
         for (const Point& c : corners) {
             for (double dx : {-1.0, -0.5, 0.0, 0.5, 1.0})
                 for (double dy : {-1.0, 0.0, 1.0}) points.push_back({c.x + dx, c.y + dy});

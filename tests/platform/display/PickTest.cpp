@@ -175,17 +175,7 @@ std::vector<Point> probes(World& w) {
     for (int i = 0; i < 1500; ++i) out.push_back({x(random), y(random)});
     for (double py = -2; py <= 302; py += 6.5)
         for (double px = -2; px <= 402; px += 4) out.push_back({px, py});
-    std::function<void(DisplayObject&)> corners = [&](DisplayObject& o) {
-        const Graphics* g = nullptr;
-        if (auto* c = dynamic_cast<Container*>(&o)) g = c->graphicsIfAny();
-        if (auto* s = dynamic_cast<Shape*>(&o)) g = &s->drawing();
-        if (g)
-            for (const auto& path : g->paths())
-                for (const auto& contour : path.contours)
-                    for (const auto& p : contour) out.push_back(brute::localToGlobal(o, p));
-    };
-    corners(*w.stage);
-    w.stage->forEachDescendant(corners);
+    brute::cornersOf(*w.stage, *w.stage, out);
     return out;
 }
 
